@@ -1,0 +1,251 @@
+// Turns settings and saved records into JSON values and back. A record lists its fields once, for both directions:
+//
+//     void Describe(engine::Fields& fields) {
+//         fields("level", level);
+//         fields.Require(level >= 1, "level", "must be at least 1");
+//     }
+//
+// A field may be a bool, number, text, enumeration, vector ([x, y]), colour ("#RRGGBB" or "#RRGGBBAA"), curve
+// ([[time, value], ...]), optional, std::vector, std::map or another record. An absent key leaves the field as it is.
+#pragma once
+
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/data/Value.h"
+#include "engine/math/Color.h"
+#include "engine/math/Curve.h"
+
+namespace engine {
+
+/// An enumeration is written by name when a function beside it lists its names, and as a number otherwise:
+///     inline engine::EnumNames<Mode> NamesOf(Mode) { return {{Mode::Holes, "Holes"}, {Mode::Stairs, "Stairs"}}; }
+template <class Enum>
+using EnumNames = std::vector<std::pair<Enum, std::string_view>>;
+
+template <class Enum>
+concept NamedEnum = requires(Enum value) {
+    NamesOf(value);
+};
+
+/// Its number when the value has no name.
+template <NamedEnum Enum>
+std::string NameOf(Enum value) {
+    for (const auto& [candidate, name] : NamesOf(value)) {
+        if (candidate == value) return std::string(name);
+    }
+    return std::to_string(static_cast<int>(value));
+}
+
+/// Settings refuse keys that no field has; saves and web answers pass over them.
+enum class UnknownKeys { Ignore, Refuse };
+
+/// A value on its way into a field, with the path that errors name.
+struct Source {
+    const Value& value;
+    UnknownKeys unknownKeys = UnknownKeys::Ignore;
+    std::string path;
+
+    Source Member(const Value& member, std::string_view key) const;
+    Source Element(std::size_t index) const;
+    const Value::List& AsList() const;
+    const Value::Record& AsRecord() const;
+    std::int64_t AsSigned(std::int64_t min, std::int64_t max) const;
+    std::uint64_t AsUnsigned(std::uint64_t max) const;
+    [[noreturn]] void Fail(std::string_view problem) const;
+};
+
+class Fields;
+
+template <class T>
+concept Described = requires(T& record, Fields& fields) {
+    record.Describe(fields);
+};
+
+/// How a type is read and written. Specialise it for a type that is not a plain list of fields.
+template <class T>
+struct Codec;
+
+template <class T>
+Value Encode(const T& value) {
+    return Codec<T>::Write(value);
+}
+
+/// Throws DataError, and may leave `target` half read.
+template <class T>
+void Decode(const Value& value, T& target, UnknownKeys unknownKeys = UnknownKeys::Ignore) {
+    Codec<T>::Read(Source{value, unknownKeys}, target);
+}
+
+class Fields {
+public:
+    explicit Fields(const Source& source);
+    explicit Fields(Value& destination);
+
+    template <class T>
+    void operator()(std::string_view key, T& field) {
+        if (destination) {
+            destination->Set(std::string(key), Encode(field));
+        } else if (const auto* member = Take(key)) {
+            Codec<T>::Read(source->Member(*member, key), field);
+        }
+    }
+
+    /// While reading, fails with an error that names `key` unless `holds`.
+    void Require(bool holds, std::string_view key, std::string_view problem) const;
+    bool IsReading() const { return source != nullptr; }
+    void CheckUnknownKeys() const;
+
+private:
+    const Value* Take(std::string_view key);
+
+    const Source* source = nullptr;
+    Value* destination = nullptr;
+    std::vector<const Value*> taken;
+};
+
+/// The codecs of plain values, which Fields.cpp holds.
+template <class T>
+struct PlainCodec {
+    static void Read(const Source& source, T& value);
+    static Value Write(const T& value);
+};
+
+// clang-format off
+template <> struct Codec<bool> : PlainCodec<bool> {};
+template <> struct Codec<float> : PlainCodec<float> {};
+template <> struct Codec<double> : PlainCodec<double> {};
+template <> struct Codec<std::string> : PlainCodec<std::string> {};
+template <> struct Codec<Color> : PlainCodec<Color> {};
+template <> struct Codec<Curve> : PlainCodec<Curve> {};
+template <> struct Codec<Value> : PlainCodec<Value> {};
+// clang-format on
+
+template <std::integral T>
+struct Codec<T> {
+    static void Read(const Source& source, T& value) {
+        using Limits = std::numeric_limits<T>;
+        if constexpr (std::is_signed_v<T>) {
+            value = static_cast<T>(source.AsSigned(Limits::min(), Limits::max()));
+        } else {
+            value = static_cast<T>(source.AsUnsigned(Limits::max()));
+        }
+    }
+
+    static Value Write(T value) {
+        return value >= T{} ? Value{static_cast<std::uint64_t>(value)} : Value{static_cast<std::int64_t>(value)};
+    }
+};
+
+template <class T>
+requires std::is_enum_v<T>
+struct Codec<T> {
+    static void Read(const Source& source, T& value) {
+        if constexpr (NamedEnum<T>) {
+            const auto* text = std::get_if<std::string>(&source.value.data);
+            std::string known;
+            for (const auto& [candidate, name] : NamesOf(value)) {
+                if (text && *text == name) return void(value = candidate);
+                known.append(known.empty() ? "" : ", ").append(name);
+            }
+            source.Fail("must be one of " + known);
+        } else {
+            std::underlying_type_t<T> number{};
+            Codec<decltype(number)>::Read(source, number);
+            value = static_cast<T>(number);
+        }
+    }
+
+    static Value Write(T value) {
+        if constexpr (NamedEnum<T>) {
+            return {NameOf(value)};
+        } else {
+            return Encode(static_cast<std::underlying_type_t<T>>(value));
+        }
+    }
+};
+
+template <glm::length_t N, class T>
+struct Codec<glm::vec<N, T>> {
+    static void Read(const Source& source, glm::vec<N, T>& vector) {
+        if (source.AsList().size() != N) source.Fail("must be a list of " + std::to_string(N) + " numbers");
+        for (glm::length_t i = 0; i < N; ++i) Codec<T>::Read(source.Element(i), vector[i]);
+    }
+
+    static Value Write(const glm::vec<N, T>& vector) {
+        Value::List list;
+        for (glm::length_t i = 0; i < N; ++i) list.push_back(Encode(vector[i]));
+        return {std::move(list)};
+    }
+};
+
+template <class T>
+struct Codec<std::optional<T>> {
+    static void Read(const Source& source, std::optional<T>& optional) {
+        optional.reset();
+        if (!source.value.IsNull()) Codec<T>::Read(source, optional.emplace());
+    }
+
+    static Value Write(const std::optional<T>& optional) { return optional ? Encode(*optional) : Value{}; }
+};
+
+template <class T>
+struct Codec<std::vector<T>> {
+    static void Read(const Source& source, std::vector<T>& items) {
+        items = std::vector<T>(source.AsList().size());
+        for (std::size_t i = 0; i < items.size(); ++i) Codec<T>::Read(source.Element(i), items[i]);
+    }
+
+    static Value Write(const std::vector<T>& items) {
+        Value::List list;
+        for (const auto& item : items) list.push_back(Encode(item));
+        return {std::move(list)};
+    }
+};
+
+/// A record whose keys are the map's: texts, names of an enumeration, or whole numbers.
+template <class Key, class T>
+struct Codec<std::map<Key, T>> {
+    static constexpr bool IsTextKey = std::is_same_v<Key, std::string> || NamedEnum<Key>;
+
+    static void Read(const Source& source, std::map<Key, T>& map) {
+        map.clear();
+        for (const auto& [text, member] : source.AsRecord()) {
+            const Value keyValue = IsTextKey ? Value{text} : Value::Parse(text);
+            Key key{};
+            Codec<Key>::Read(source.Member(keyValue, text), key);
+            Codec<T>::Read(source.Member(member, text), map[key]);
+        }
+    }
+
+    static Value Write(const std::map<Key, T>& map) {
+        Value record{Value::Record{}};
+        for (const auto& [key, item] : map) {
+            const Value keyValue = Encode(key);
+            record.Set(IsTextKey ? std::get<std::string>(keyValue.data) : keyValue.ToJson(), Encode(item));
+        }
+        return record;
+    }
+};
+
+template <Described T>
+struct Codec<T> {
+    static void Read(const Source& source, T& record) {
+        Fields fields(source);
+        record.Describe(fields);
+        fields.CheckUnknownKeys();
+    }
+
+    static Value Write(const T& record) {
+        Value value;
+        Fields fields(value);
+        // One Describe serves both directions; while writing it changes nothing.
+        const_cast<T&>(record).Describe(fields);
+        return value;
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+// A JSON value, as settings files, saves and web answers hold them.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+/// Data that is malformed, of the wrong type or out of range. The message names the key.
+class DataError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class Value {
+public:
+    struct Member;
+    using List = std::vector<Value>;
+    /// In the order written.
+    using Record = std::vector<Member>;
+    /// Whole numbers from 0 up are unsigned; only negative ones are signed.
+    using Data = std::variant<std::nullptr_t, bool, std::int64_t, std::uint64_t, double, std::string, List, Record>;
+
+    /// Throws DataError for anything but one JSON value.
+    static Value Parse(std::string_view json);
+    /// On one line, and the same in every locale.
+    std::string ToJson() const;
+
+    bool IsNull() const { return data.index() == 0; }
+    /// The member of a record, or null.
+    const Value* Find(std::string_view key) const;
+    /// Adds or replaces a member; a value that is no record becomes one.
+    void Set(std::string key, Value value);
+
+    Data data;
+};
+
+struct Value::Member {
+    std::string key;
+    Value value;
+};
+
+}  // namespace engine
