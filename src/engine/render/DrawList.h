@@ -1,0 +1,88 @@
+// What the interface layer hands to the renderer each frame: quads and models, back to front.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "engine/render/Handles.h"
+
+namespace engine {
+
+class MeshRenderer;
+
+/// A slanted band of light across a quad, showing only where the quad does.
+struct Shine {
+    /// For each corner, its distance from the middle of the band, in half widths: -1 to 1 is lit.
+    std::array<float, 4> distances{};
+    /// 0 for no shine, 1 for white.
+    float strength = 0;
+};
+
+struct Quad {
+    /// In the world: bottom left, top left, top right, bottom right. Two may coincide, for a triangle.
+    std::array<Vector3, 4> corners;
+    /// Null for a plain colour. It must live until the frame is drawn.
+    const Sprite* sprite = nullptr;
+    /// The point of the sprite at each corner; (0, 0) is its bottom left.
+    std::array<Vector2, 4> uvs{{{0, 0}, {0, 1}, {1, 1}, {1, 0}}};
+    Color color;
+    /// In screen pixels from the bottom left.
+    std::optional<Rectangle> clip;
+    /// For the patches of a sliced sprite: world units per unit of the sprite where it is not stretched, which decides
+    /// how finely it is rasterised. 0 takes that from the corners.
+    float spriteScale = 0;
+    /// Shifts the picture, which then repeats.
+    Vector2 textureOffset;
+
+    /// For distance fields, in texels; together they must stay below the field's spread. The weight fattens the shape,
+    /// and the outline lies around that. The outline's alpha is its own: `color`'s does not multiply it.
+    float weight = 0;
+    float outlineWidth = 0;
+    Color outlineColor = colors::Clear;
+
+    Shine shine;
+
+    /// Shows this part of the sprite.
+    void SetUvs(const Rectangle& part) {
+        uvs = {{part.min, {part.min.x, part.max.y}, part.max, {part.max.x, part.min.y}}};
+    }
+};
+
+/// A 3D model that stands inside a window. It is drawn without perspective, lit as if seen from the front.
+struct CanvasModel {
+    const MeshRenderer* renderer = nullptr;
+    float alpha = 1;
+    std::optional<Rectangle> clip;
+    /// How many of the list's quads lie behind it.
+    std::size_t quadsBehind = 0;
+};
+
+struct DrawList {
+    std::vector<Quad> quads;
+    /// Only in the list of the screen canvases.
+    std::vector<CanvasModel> models;
+
+    void Add(const Quad& quad) { quads.push_back(quad); }
+
+    void Add(const MeshRenderer& model, float alpha, std::optional<Rectangle> clip = {}) {
+        models.push_back({&model, alpha, clip, quads.size()});
+    }
+
+    void Clear() {
+        quads.clear();
+        models.clear();
+    }
+};
+
+/// All canvases of a frame, in the order in which they are drawn.
+struct CanvasDrawLists {
+    /// World canvases that things in front of them hide.
+    DrawList world;
+    /// World canvases that are always on top of the world.
+    DrawList overlay;
+    DrawList screen;
+};
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+// Draws the running engine's scene. An OpenGL ES 3 context must be current for as long as it lives; the context needs
+// no depth buffer and no multisampling. It may be made before the engine, and outlive it.
+#pragma once
+
+#include <memory>
+
+#include "engine/Subsystem.h"
+#include "engine/render/RenderTarget.h"
+
+namespace engine {
+
+/// Where in the window the game is drawn, in pixels from the bottom left. The rest is filled with bars.
+struct Viewport {
+    Vector2Int origin;
+    Vector2Int size;
+};
+
+class Renderer : public Subsystem<Renderer> {
+public:
+    /// Throws when the shaders cannot be read or compiled.
+    Renderer();
+    ~Renderer();
+
+    /// Draws one frame into the window's back buffer.
+    void Draw(const Viewport& viewport);
+    /// Waits until the graphics processor has done all that it was given.
+    void Finish();
+    /// The viewport of the last frame. `ReadPixels().SavePng(path)` takes a screenshot.
+    Texture ReadPixels();
+    /// Of the last frame.
+    int DrawCalls() const;
+    int Triangles() const;
+
+private:
+    friend class RenderTarget;
+
+    void Blit(const Material& material, const Sprite& target);
+    void ReadBack(const Sprite& target, RenderTarget::ReadBackHandler onDone);
+
+    class Frame;
+    std::unique_ptr<Frame> frame;
+};
+
+}  // namespace engine
