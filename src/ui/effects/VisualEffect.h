@@ -1,0 +1,37 @@
+// Plays the particle system on its object: now, at a place, after a delay, or queued one place per frame.
+#pragma once
+
+#include <deque>
+
+#include "foundation/Vocabulary.h"
+
+class VisualEffect : public Component {
+public:
+    /// Moves the effect and gives it another system than its object's.
+    void Initialize(Vector3 position, engine::ParticleSystem& system);
+
+    bool IsPlaying() const;
+
+    void Play();
+    void Play(Vector3 target);
+    void Play(Vector3 target, int count);
+    void Play(Vector3 target, float delay);
+    void Play(Vector3 target, Color color, float delay);
+    /// Requests made in one frame play on consecutive frames.
+    void PlaySequence(Vector3 target);
+    void PlaySequence(Vector3 target, int count);
+
+    void SetCount(int count);
+    void SetColor(Color color);
+
+    /// The particles already out live on.
+    void Stop();
+    void StopNow();
+
+private:
+    void OnUpdate() override;
+    engine::ParticleSystem& System() const;
+
+    Ref<engine::ParticleSystem> particleSystem;
+    std::deque<Vector3> sequence;
+};

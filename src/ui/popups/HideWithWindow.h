@@ -1,0 +1,20 @@
+// Shows and hides its object together with the nearest window and the nearest popup around it.
+#pragma once
+
+#include "foundation/Vocabulary.h"
+
+class UIPopup;
+class UIWindow;
+
+class HideWithWindow : public Component {
+public:
+    void Show();
+    void Hide();
+
+private:
+    void OnWake() override;
+    void OnDestroy() override;
+
+    Ref<UIWindow> window;
+    Ref<UIPopup> popup;
+};

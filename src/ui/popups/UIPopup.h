@@ -1,0 +1,50 @@
+// Base of the panels that managers show over the windows. It wakes hidden, and can stop game time while it is open.
+#pragma once
+
+#include "foundation/Vocabulary.h"
+
+class HyperCasualButton;
+
+class UIPopup : public Component {
+public:
+    Ref<engine::CanvasGroup> canvasGroup;
+    Ref<RectObject> content;
+    /// Optional.
+    Ref<HyperCasualButton> closeButton;
+    bool autoPauseTime = false;
+
+    Event<> OnOpened;
+    Event<> OnClosed;
+
+    bool IsOpen() const { return isOpen; }
+    RectObject& Content() const { return *content; }
+    SceneObject& CloseButtonTransform() const;
+
+    void Show();
+    void Hide();
+    /// Leaves game time as it is. Kills the tweens whose id or target is the popup itself.
+    void HideNow();
+    /// Releases the pause, if this popup holds it.
+    void TryResumeTime();
+
+    void HideCloseButton();
+    void ShowCloseButton();
+
+    void ResetContentPosition();
+    void SetContentPosition(Vector2 anchoredPosition);
+
+protected:
+    void OnWake() override;
+    void OnDestroy() override;
+
+    virtual void OnShow() {}
+    virtual void OnHide() {}
+
+private:
+    void TryPauseTime();
+    void SetTakesInput(bool takesInput);
+
+    Vector2 contentInitialPosition;
+    bool isOpen = false;
+    bool isTimePaused = false;
+};

@@ -1,0 +1,42 @@
+// A row of level segments, each completed, current or locked, between two pictures.
+#pragma once
+
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "foundation/Vocabulary.h"
+
+class ProgressBarLevelBar : public Component {
+public:
+    Ref<engine::Image> baseImage;
+    Color colorCompleted;
+    Color colorCurrent;
+    Color colorLocked;
+
+    void SetComleted();
+    void SetCurrent();
+    void SetLocked();
+
+private:
+    void SetLook(Color color, float scale);
+};
+
+class ProgressBarLevel : public Component {
+public:
+    static constexpr int DefaultCount = -1;
+
+    Ref<SceneObject> barsContainer;
+    Prefab<ProgressBarLevelBar> barPrefab;
+    int barsCount = 0;
+    Ref<engine::Image> leftImage;
+    Ref<engine::Image> rightImage;
+
+    void CreateBars(int count = DefaultCount);
+    void RemoveBars();
+    void UpdateBars(int currentBarIndex);
+    void SetLeftImage(const engine::Sprite& sprite);
+    void SetRightImage(const engine::Sprite& sprite);
+
+private:
+    std::vector<Ref<ProgressBarLevelBar>> bars;
+};

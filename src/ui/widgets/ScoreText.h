@@ -1,0 +1,31 @@
+// A floating reward text: it rides on the camera, rises, fades, and destroys itself.
+#pragma once
+
+#include <string>
+
+#include "foundation/Vocabulary.h"
+
+class ScoreText : public Component {
+public:
+    /// The rise that stands for moveUpDistance.
+    static constexpr float DefaultRise = -5;
+
+    Ref<engine::Label> text;
+    /// World units.
+    float moveUpDistance = 2;
+    float animTime = 0.5f;
+    /// At the end.
+    float scale = 0.5f;
+    /// Optional.
+    Ref<engine::SpriteRenderer> image;
+
+    /// Turns it to the camera, as every frame does.
+    void Initialize();
+    void SetTextAndPlay(Vector3 position, const std::string& value, float upDistance = DefaultRise);
+    void SetTextAndPlay(Vector3 position, Color color, const std::string& value);
+    void PlayLocal(Vector3 position, float upDistance = DefaultRise);
+
+private:
+    void OnUpdate() override { FaceCamera(); }
+    void FaceCamera();
+};
