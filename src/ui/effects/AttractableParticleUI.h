@@ -1,7 +1,7 @@
 // One coin or gem of a fly-to-counter burst, on its way along the current leg of its path.
 #pragma once
 
-#include "engine/render/Sprite.h"
+#include "engine/render/Handles.h"
 #include "foundation/Vocabulary.h"
 
 class AttractableParticleUI : public Component {
@@ -13,7 +13,7 @@ public:
     void Activate() { Object().SetActive(true); }
     void Deactivate() { Object().SetActive(false); }
 
-    void SetSprite(const engine::Sprite& sprite);
+    void SetSprite(engine::SpritePtr sprite);
     void TeleportTo(Vector2 screenPoint);
     void SetScale(float scale);
 

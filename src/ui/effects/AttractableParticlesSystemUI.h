@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/Handles.h"
 #include "foundation/Vocabulary.h"
 
 class AttractableParticleUI;
@@ -14,7 +14,7 @@ public:
     Prefab<AttractableParticleUI> particlePrefab;
     /// Its centre must be the canvas's.
     Ref<SceneObject> container;
-    std::vector<engine::Sprite> sprites;
+    std::vector<engine::SpritePtr> sprites;
     int poolSize = 64;
     int splashParticlesAmount = 20;
     /// Of the splash and the flight together.

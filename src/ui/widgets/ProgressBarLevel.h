@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/Handles.h"
 #include "foundation/Vocabulary.h"
 
 class ProgressBarLevelBar : public Component {
@@ -34,8 +34,8 @@ public:
     void CreateBars(int count = DefaultCount);
     void RemoveBars();
     void UpdateBars(int currentBarIndex);
-    void SetLeftImage(const engine::Sprite& sprite);
-    void SetRightImage(const engine::Sprite& sprite);
+    void SetLeftImage(engine::SpritePtr sprite);
+    void SetRightImage(engine::SpritePtr sprite);
 
 private:
     std::vector<Ref<ProgressBarLevelBar>> bars;
