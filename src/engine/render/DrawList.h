@@ -21,7 +21,8 @@ struct Shine {
 };
 
 struct Quad {
-    /// In the world: bottom left, top left, top right, bottom right. Two may coincide, for a triangle.
+    /// Bottom left, top left, top right, bottom right; two may coincide, for a triangle. They are points of the world,
+    /// but in the screen's list pixels from the bottom left: far up, world points are too coarse to draw text with.
     std::array<Vector3, 4> corners;
     /// Null for a plain colour. It must live until the frame is drawn.
     const Sprite* sprite = nullptr;
@@ -30,8 +31,8 @@ struct Quad {
     Color color;
     /// In screen pixels from the bottom left.
     std::optional<Rectangle> clip;
-    /// For the patches of a sliced sprite: world units per unit of the sprite where it is not stretched, which decides
-    /// how finely it is rasterised. 0 takes that from the corners.
+    /// For the patches of a sliced sprite: units of the corners per unit of the sprite where it is not stretched, which
+    /// decides how finely it is rasterised. 0 takes that from the corners.
     float spriteScale = 0;
     /// Shifts the picture, which then repeats.
     Vector2 textureOffset;
@@ -53,6 +54,8 @@ struct Quad {
 /// A 3D model that stands inside a window. It is drawn without perspective, lit as if seen from the front.
 struct CanvasModel {
     const MeshRenderer* renderer = nullptr;
+    /// From the mesh to screen pixels; z is in pixels too, away from the eye, and 0 on the canvas.
+    Matrix matrix;
     float alpha = 1;
     std::optional<Rectangle> clip;
     /// How many of the list's quads lie behind it.
@@ -66,8 +69,8 @@ struct DrawList {
 
     void Add(const Quad& quad) { quads.push_back(quad); }
 
-    void Add(const MeshRenderer& model, float alpha, std::optional<Rectangle> clip = {}) {
-        models.push_back({&model, alpha, clip, quads.size()});
+    void Add(const MeshRenderer& model, const Matrix& matrix, float alpha, std::optional<Rectangle> clip = {}) {
+        models.push_back({&model, matrix, alpha, clip, quads.size()});
     }
 
     void Clear() {
