@@ -1,0 +1,41 @@
+// Haptic pulses behind a short cooldown, and the settings' switch for them.
+#pragma once
+
+#include "foundation/Vocabulary.h"
+
+class VibrationController : public Component {
+public:
+    static inline Ref<VibrationController> Instance;
+
+    /// Game seconds after a pulse during which requests are dropped.
+    float delay = 0.05f;
+
+    void Describe(engine::Fields& fields);
+
+    void TriggerSelection();
+    void TriggerSuccess();
+    void TriggerWarning();
+    void TriggerFailure();
+    void TriggerLightImpact();
+    void TriggerMediumImpact();
+    void TriggerHeavyImpact();
+
+    bool IsVibroEnabled() const { return isVibroEnabled; }
+    /// Loads the switch and shows it in the settings window.
+    void InitializeVibro();
+    /// Flips the switch, shows it and saves it.
+    void ToggleVibro();
+    /// Neither shown nor saved.
+    void EnableVibro() { isVibroEnabled = true; }
+    void DisableVibro() { isVibroEnabled = false; }
+
+private:
+    void OnWake() override;
+    void OnUpdate() override;
+    /// Starts the cooldown when a pulse may play.
+    bool TryStartPulse();
+    void DisplaySwitch() const;
+
+    float currentDelay = 0;
+    bool isVibroEnabled = true;
+};
