@@ -1,0 +1,47 @@
+// The switches for sound, vibration and the board's upgrade indicators, and the share button.
+#pragma once
+
+#include "engine/render/Sprite.h"
+#include "ui/windows/UIWindow.h"
+
+class HyperCasualButton;
+class SettingsCasualButton;
+
+class SettingsWindow : public UIWindow {
+public:
+    static inline Ref<SettingsWindow> Instance;
+
+    Ref<HyperCasualButton> closeButton;
+    Ref<SettingsCasualButton> soundsButton;
+    Ref<SettingsCasualButton> vibroButton;
+    Ref<HyperCasualButton> shareButton;
+    Ref<HyperCasualButton> upgradeIndicatorsButton;
+    engine::Sprite soundsOn;
+    engine::Sprite soundsOff;
+    engine::Sprite vibroOn;
+    engine::Sprite vibroOff;
+
+    bool AreUpgradeIndicatorsHidden() const { return areUpgradeIndicatorsHidden; }
+
+    void DisplaySoundsOn();
+    void DisplaySoundsOff();
+    void DisplayVibroOn();
+    void DisplayVibroOff();
+
+    void Save() const;
+
+private:
+    void OnWake() override;
+    void OnStart() override;
+    void SignEvents() override;
+    void RemoveEvents() override;
+    void Close() override;
+
+    void OnSoundsButtonClick();
+    void OnVibroButtonClick();
+    void OnShareButtonClick();
+    void OnUpgradeIndicatorsButtonClick();
+    void UpdateUpgradeIndicatorsLabel();
+
+    bool areUpgradeIndicatorsHidden = false;
+};

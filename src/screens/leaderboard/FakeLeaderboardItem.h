@@ -1,0 +1,22 @@
+// One row of the leaderboard: a rank, a flag and a name.
+#pragma once
+
+#include "foundation/Vocabulary.h"
+
+class Counter;
+struct PlayerInfo;
+
+class FakeLeaderboardItem : public Component {
+public:
+    Ref<SceneObject> content;
+    Ref<engine::Image> icon;
+    Ref<engine::Label> username;
+    Ref<Counter> rankCounter;
+
+    Counter& RankCounter() const { return *rankCounter; }
+
+    void Initialize(const PlayerInfo& playerInfo, int rank);
+    void SetIconColor(Color color);
+    void ShowContent() { content->SetActive(true); }
+    void HideContent() { content->SetActive(false); }
+};
