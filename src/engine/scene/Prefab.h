@@ -35,7 +35,7 @@ protected:
 private:
     struct Recipe;
 
-    Component& Build(SceneObject& parent) const;
+    Component& Build(SceneObject& parent, const std::optional<Placement>& placement) const;
 
     std::shared_ptr<Recipe> recipe;
 };

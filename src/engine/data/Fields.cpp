@@ -1,0 +1,151 @@
+#include "engine/data/Fields.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+
+template <class T>
+const T& Expect(const Source& source, std::string_view what) {
+    if (const auto* value = std::get_if<T>(&source.value.data)) return *value;
+    source.Fail(fmt::format("must be {}", what));
+}
+
+void ReadPlain(const Source& source, bool& value) {
+    value = Expect<bool>(source, "true or false");
+}
+
+void ReadPlain(const Source& source, std::string& value) {
+    value = Expect<std::string>(source, "a text");
+}
+
+void ReadPlain(const Source& source, double& value) {
+    if (const auto* whole = std::get_if<std::uint64_t>(&source.value.data)) {
+        value = static_cast<double>(*whole);
+    } else if (const auto* negative = std::get_if<std::int64_t>(&source.value.data)) {
+        value = static_cast<double>(*negative);
+    } else {
+        value = Expect<double>(source, "a number");
+    }
+}
+
+void ReadPlain(const Source& source, float& value) {
+    double wide = 0;
+    ReadPlain(source, wide);
+    if (std::abs(wide) > std::numeric_limits<float>::max()) source.Fail("is too large");
+    value = static_cast<float>(wide);
+}
+
+void ReadPlain(const Source& source, Color& value) {
+    constexpr std::string_view Form = "a colour such as \"#FF9F1C\"";
+    std::string text = Expect<std::string>(source, Form);
+    if (text.size() == 7) text += "FF";
+
+    std::uint32_t rgba = 0;
+    const char* end = text.data() + text.size();
+    if (text.size() != 9 || text[0] != '#' || std::from_chars(text.data() + 1, end, rgba, 16).ptr != end) {
+        source.Fail(fmt::format("must be {}", Form));
+    }
+    value = Color::Hex(rgba >> 8, static_cast<float>(rgba & 0xFF) / 255);
+}
+
+void ReadPlain(const Source& source, Curve& value) {
+    std::vector<Vector2> keys;
+    Codec<decltype(keys)>::Read(source, keys);
+    value = Curve(std::move(keys));
+}
+
+void ReadPlain(const Source& source, Value& value) {
+    value = source.value;
+}
+
+}  // namespace
+
+Source Source::Member(const Value& member, std::string_view key) const {
+    return {member, unknownKeys, fmt::format("{}{}{}", path, path.empty() ? "" : ".", key)};
+}
+
+Source Source::Element(std::size_t index) const {
+    return {AsList()[index], unknownKeys, fmt::format("{}[{}]", path, index)};
+}
+
+const Value::List& Source::AsList() const {
+    return Expect<Value::List>(*this, "a list");
+}
+
+const Value::Record& Source::AsRecord() const {
+    return Expect<Value::Record>(*this, "an object");
+}
+
+std::int64_t Source::AsSigned(std::int64_t min, std::int64_t max) const {
+    const auto* negative = std::get_if<std::int64_t>(&value.data);
+    const auto* whole = std::get_if<std::uint64_t>(&value.data);
+    if (negative && *negative >= min && *negative <= max) return *negative;
+    if (whole && std::cmp_less_equal(*whole, max)) return static_cast<std::int64_t>(*whole);
+    Fail(negative || whole ? fmt::format("must be from {} to {}", min, max) : "must be a whole number");
+}
+
+std::uint64_t Source::AsUnsigned(std::uint64_t max) const {
+    const auto whole = Expect<std::uint64_t>(*this, "a whole number from 0 up");
+    if (whole > max) Fail(fmt::format("must be at most {}", max));
+    return whole;
+}
+
+void Source::Fail(std::string_view problem) const {
+    throw DataError(path.empty() ? fmt::format("the value {}", problem) : fmt::format("\"{}\" {}", path, problem));
+}
+
+Fields::Fields(const Source& source) : source(&source) {
+    source.AsRecord();
+}
+
+Fields::Fields(Value& destination) : destination(&destination) {
+    destination.data = Value::Record{};
+}
+
+const Value* Fields::Take(std::string_view key) {
+    return taken.emplace_back(source->value.Find(key));
+}
+
+void Fields::Require(bool holds, std::string_view key, std::string_view problem) const {
+    if (source && !holds) source->Member(source->value, key).Fail(problem);
+}
+
+void Fields::CheckUnknownKeys() const {
+    if (source->unknownKeys == UnknownKeys::Ignore) return;
+    for (const auto& [key, member] : source->AsRecord()) {
+        Require(std::ranges::find(taken, &member) != taken.end(), key, "is not a known key");
+    }
+}
+
+template <class T>
+void PlainCodec<T>::Read(const Source& source, T& value) {
+    ReadPlain(source, value);
+}
+
+template <class T>
+Value PlainCodec<T>::Write(const T& value) {
+    if constexpr (std::is_same_v<T, Color>) {
+        const auto [r, g, b, a] = Color32::From(value);
+        return {fmt::format("#{:02X}{:02X}{:02X}{:02X}", r, g, b, a)};
+    } else if constexpr (std::is_same_v<T, Curve>) {
+        return Encode(value.Keys());
+    } else if constexpr (std::is_same_v<T, float>) {
+        return {static_cast<double>(value)};
+    } else {
+        return Value{value};
+    }
+}
+
+template struct PlainCodec<bool>;
+template struct PlainCodec<float>;
+template struct PlainCodec<double>;
+template struct PlainCodec<std::string>;
+template struct PlainCodec<Color>;
+template struct PlainCodec<Curve>;
+template struct PlainCodec<Value>;
+
+}  // namespace engine
