@@ -2,9 +2,12 @@
 
 #include "engine/Guarded.h"
 #include "engine/Time.h"
+#include "engine/audio/Audio.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/math/Random.h"
 #include "engine/physics/BodyWorld.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TweenRunner.h"
@@ -17,6 +20,9 @@ struct Engine::Subsystems {
     Input input;
     PhysicsWorld physics;
     BodyWorld bodies;
+    RenderSystem rendering;
+    CanvasSystem canvases;
+    Audio audio;
 
     Scene scene;
     TweenRunner tweens;
@@ -39,6 +45,7 @@ void Engine::Step(const FrameInput& input, const std::function<void()>& serviceC
 
     all.time.BeginFrame(input.seconds);
     all.input.BeginFrame(input);
+    all.canvases.BeginFrame();
     if (serviceCallbacks) Guarded(serviceCallbacks);
 
     all.scene.RunStarts();
@@ -48,18 +55,14 @@ void Engine::Step(const FrameInput& input, const std::function<void()>& serviceC
         all.physics.SendContacts();
     }
 
-    // pointer events
-
+    all.canvases.SendPointerEvents();
     all.scene.RunUpdates();
     all.tweens.Step();
     all.routines.Step();
     all.scene.RunLateUpdates();
-
-    // camera blend
-
+    all.rendering.Update();
     all.scene.RunDestruction();
-
-    // layout
+    all.canvases.LayOut();
 }
 
 void Time::BeginFrame(float seconds) {

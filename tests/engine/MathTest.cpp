@@ -9,13 +9,13 @@ using namespace engine;
 TEST(Math, EulerAnglesApplyZThenXThenYAndComeBack) {
     EXPECT_LT(glm::distance(FromEuler({90, 0, 0}) * axis::Forward, -axis::Up), 1e-5f);
     EXPECT_LT(glm::distance(FromEuler({90, 90, 90}) * axis::Right, axis::Right), 1e-5f);
-    for (const Vector3 angles : {Vector3(10, 200, 30), Vector3(300, 0, 359), Vector3(90, 45, 0)}) {
+    for (const Vector3& angles : {Vector3(10, 200, 30), Vector3(300, 0, 359), Vector3(90, 45, 0)}) {
         EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.05f) << angles.x;
     }
 }
 
 TEST(Math, TurnsReachTheirDirectionEvenFromTheOpposite) {
-    for (const Vector3 to : {axis::Up, -axis::Up, -axis::Forward, Normalized(Vector3(1, 2, 3))}) {
+    for (const Vector3& to : {axis::Up, -axis::Up, -axis::Forward, Normalized(Vector3(1, 2, 3))}) {
         EXPECT_LT(glm::distance(FromToRotation(axis::Up, to) * axis::Up, to), 1e-5f);
         EXPECT_LT(glm::distance(LookRotation(to) * axis::Forward, to), 1e-5f);
     }

@@ -69,7 +69,7 @@ private:
     friend class Scene;
     friend class SceneObject;
 
-    enum Callback : std::uint8_t { Start = 1, FixedUpdate = 2, Update = 4, LateUpdate = 8 };
+    enum Phase : std::uint8_t { Start = 1, FixedUpdate = 2, Update = 4, LateUpdate = 8 };
 
     /// An override changes the type of the method pointer, or is out of reach.
     template <class T>

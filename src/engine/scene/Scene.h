@@ -41,7 +41,7 @@ private:
     friend class SceneObject;
 
     struct Schedule {
-        Component::Callback callback;
+        Component::Phase callback;
         void (Component::*method)();
         std::vector<Ref<Component>> components;
     };

@@ -1,6 +1,7 @@
 #include "engine/tween/Track.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/Guarded.h"
 
@@ -25,10 +26,12 @@ void Track::Seek(double seconds, const Track& root) {
 
     const bool isEndless = loops == Forever && !isStep;
     const std::int64_t lastCycle = std::max(loops, 1) - 1;
-    const bool isOver = !isEndless && seconds + Tolerance >= static_cast<double>(duration) * static_cast<double>(lastCycle + 1);
+    const bool isOver =
+        !isEndless && seconds + Tolerance >= static_cast<double>(duration) * static_cast<double>(lastCycle + 1);
     const double cycles = isOver || duration <= 0 ? 0 : std::max(seconds, 0.0) / duration;
 
-    for (const auto current = isOver ? lastCycle : static_cast<std::int64_t>(cycles); cycle < current && !root.isKilled;) {
+    for (const auto current = isOver ? lastCycle : static_cast<std::int64_t>(cycles);
+         cycle < current && !root.isKilled;) {
         Pose(1, root);
         ++cycle;
         if (loop == Loop::Restart) RewindSteps();
