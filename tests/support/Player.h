@@ -1,0 +1,88 @@
+// Somebody at the real game, without a window: a pointer, a pair of eyes and a given clock.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/Game.h"
+#include "engine/scene/Scene.h"
+#include "foundation/Vocabulary.h"
+#include "support/ErrorWatch.h"
+
+class Player {
+public:
+    /// Plays in a temporary data folder of its own unless `options.dataFolder` is changed before Start.
+    Player();
+    ~Player();
+
+    /// Read by Start: seed, configOverrides, screenSize, startTime and so on.
+    app::GameOptions options;
+    /// What the next frame gets. `input.seconds` is the frame time.
+    engine::FrameInput input;
+    /// `log.Take("text")` accepts an expected error.
+    ErrorWatch log;
+    /// Runs after every frame.
+    Callback afterFrame;
+
+    /// Puts JSON under a key of the save store. Only while the game is not running.
+    void Preset(const std::string& key, const std::string& json);
+    /// Presets a player who has been through the tutorials, at this level.
+    void PresetLevel(int level);
+
+    /// Starts the game and lets the main menu settle.
+    void Start();
+    void Quit();
+    /// Quits, and starts again on the same data folder `secondsAway` later.
+    void Restart(double secondsAway = 0);
+    bool IsRunning() const { return game != nullptr; }
+    app::Game& Game() const { return *game; }
+
+    template <class T>
+    T& Get() const {
+        return game->GetScene().Get<T>();
+    }
+
+    void Step(int frames = 1);
+    void Wait(float seconds);
+    /// False when `timeout` seconds went by first.
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float timeout = 20);
+
+    // A button goes by its object's name, the end of its path ("HUD/Home") or any caption on it.
+
+    /// The pixel at which the button can be pressed: it is on screen, visible and not covered.
+    std::optional<Vector2> FindButton(std::string_view name) const;
+    bool CanPress(std::string_view name) const { return FindButton(name).has_value(); }
+    /// The same, and not greyed out.
+    bool CanClick(std::string_view name) const;
+    /// Waits up to five seconds for the button. Throws, with a list of what is on screen, when it does not come.
+    void Tap(std::string_view name);
+    /// Whether a visible label contains the text.
+    bool Sees(std::string_view text) const;
+    /// The buttons and texts on screen.
+    std::string DescribeScreen() const;
+
+    Vector2 PixelOf(Vector3 worldPoint) const;
+    void Press(Vector2 pixel);
+    /// With the button as it is.
+    void MoveTo(Vector2 pixel, float seconds = 0.2f);
+    void Release();
+    void TapAt(Vector2 pixel);
+    void Drag(Vector2 from, Vector2 to, float seconds = 0.25f);
+
+    /// Renders the current frame into a PNG file.
+    void Shoot(const std::filesystem::path& file);
+    /// Draws the current frame off screen.
+    void Draw();
+
+private:
+    struct Eyes;
+
+    std::filesystem::path temporaryFolder;
+    std::vector<std::pair<std::string, std::string>> presets;
+    std::unique_ptr<Eyes> eyes;
+    std::unique_ptr<app::Game> game;
+};
