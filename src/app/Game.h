@@ -55,7 +55,8 @@ private:
         bool isPaused = false;
     };
 
-    void DeliverAttention();
+    Attention CurrentAttention();
+    void Deliver(Attention attention);
 
     engine::Config config;
     platform::Platform services;

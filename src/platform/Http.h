@@ -21,7 +21,6 @@ struct WebResponse {
     std::string error;
     /// 0 when no answer came.
     int status = 0;
-    /// By lower-case name.
     std::map<std::string, std::string> headers;
     std::string body;
 };

@@ -1,0 +1,208 @@
+#include "platform/desktop/SqliteStore.h"
+
+#include <utility>
+
+#include <sqlite3.h>
+
+#include "engine/Log.h"
+#include "platform/Platform.h"
+
+namespace platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// SQLite keeps these beside a database.
+constexpr std::array CompanionSuffixes{"-wal", "-shm", "-journal"};
+
+struct SqlError : std::runtime_error {
+    SqlError(int code, const std::string& message) : std::runtime_error(message), code(code) {}
+
+    /// The statements are fixed, so a plain error means that the table is not ours.
+    bool IsDamage() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR; }
+
+    int code;
+};
+
+std::string FileUri(const fs::path& file, std::string_view parameters) {
+    std::string uri = "file://";
+    for (const unsigned char c : fs::absolute(file).string()) {
+        uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", c) : std::string(1, c);
+    }
+    return uri.append("?").append(parameters);
+}
+
+}  // namespace
+
+class SqliteStore::Database {
+public:
+    using Row = std::vector<std::string>;
+
+    Database(const fs::path& file, std::string_view parameters) {
+        constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI;
+        sqlite3* opened = nullptr;
+        const int code = sqlite3_open_v2(FileUri(file, parameters).c_str(), &opened, flags, nullptr);
+        handle.reset(opened);
+        Check(code);
+    }
+
+    std::vector<Row> Run(const char* sql, std::initializer_list<std::string_view> arguments = {}) const {
+        sqlite3_stmt* prepared = nullptr;
+        Check(sqlite3_prepare_v2(handle.get(), sql, -1, &prepared, nullptr));
+        const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)> statement(prepared, sqlite3_finalize);
+
+        for (int index = 1; const auto text : arguments) {
+            Check(sqlite3_bind_text64(prepared, index++, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8));
+        }
+        std::vector<Row> rows;
+        while (Check(sqlite3_step(prepared)) == SQLITE_ROW) rows.push_back(ReadRow(prepared));
+        return rows;
+    }
+
+    std::map<std::string, std::string> ReadEntries() const {
+        if (const auto verdict = Run("PRAGMA quick_check(1)").at(0).at(0); verdict != "ok") {
+            throw SqlError(SQLITE_CORRUPT, verdict);
+        }
+        // A first run may have ended between making the file and making the table.
+        if (Run("SELECT name FROM sqlite_master").empty()) return {};
+
+        std::map<std::string, std::string> entries;
+        for (auto& row : Run("SELECT key, value FROM entries WHERE value IS NOT NULL")) entries[row[0]] = row[1];
+        return entries;
+    }
+
+private:
+    static Row ReadRow(sqlite3_stmt* statement) {
+        Row row(sqlite3_column_count(statement));
+        for (int i = 0; i < std::ssize(row); ++i) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, i));
+            if (text) row[i].assign(text, sqlite3_column_bytes(statement, i));
+        }
+        return row;
+    }
+
+    int Check(int code) const {
+        if (code == SQLITE_OK || code == SQLITE_ROW || code == SQLITE_DONE) return code;
+        throw SqlError(code, sqlite3_errmsg(handle.get()));
+    }
+
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close)> handle{nullptr, sqlite3_close};
+};
+
+SqliteStore::SqliteStore(fs::path file, Durability durability) : file(std::move(file)), durability(durability) {
+    Load();
+}
+
+SqliteStore::~SqliteStore() = default;
+
+void SqliteStore::Load() {
+    if (std::error_code error; !fs::exists(file, error) && !error) return;
+
+    // In a read-only folder SQLite cannot make its companion files, and reads only what it may take as immutable.
+    // That passes over the log, so it is safe only where there is none.
+    std::vector<std::string_view> modes{"mode=rw"};
+    if (std::error_code error; !fs::exists(fs::path(file) += "-wal", error)) modes.push_back("mode=ro&immutable=1");
+
+    std::string problem;
+    for (const auto mode : modes) {
+        try {
+            entries = Database(file, mode).ReadEntries();
+            return;
+        } catch (const SqlError& error) {
+            if (error.IsDamage()) return MoveAside(error.what());
+            problem = error.what();
+        }
+    }
+    // Starting fresh would go on to overwrite a save that may be perfectly good.
+    throw StartError(fmt::format("Cannot read {}: {}", file.string(), problem));
+}
+
+void SqliteStore::MoveAside(std::string_view damage) const {
+    std::error_code error;
+    std::string aside;
+    for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
+        aside = fmt::format("{}.damaged-{}", file.string(), number);
+    }
+
+    fs::rename(file, aside, error);
+    if (error) throw StartError(fmt::format("{} is damaged and cannot be moved: {}", file.string(), error.message()));
+    for (const auto* suffix : CompanionSuffixes) fs::rename(file.string() + suffix, aside + suffix, error);
+
+    engine::Log::Error("{} is damaged ({}). It was moved to {}, and the game starts fresh.", file.string(), damage,
+                       aside);
+}
+
+std::optional<std::string> SqliteStore::GetJson(const std::string& key) const {
+    const auto entry = entries.find(key);
+    if (entry == entries.end()) return std::nullopt;
+    return entry->second;
+}
+
+void SqliteStore::SetJson(const std::string& key, std::string json) {
+    if (GetJson(key) == json) return;
+
+    entries[key] = std::move(json);
+    if (!isWiped) changedKeys.insert(key);
+}
+
+void SqliteStore::Delete(const std::string& key) {
+    if (entries.erase(key) > 0 && !isWiped) changedKeys.insert(key);
+}
+
+void SqliteStore::DeleteAll() {
+    entries.clear();
+    changedKeys.clear();
+    isWiped = true;
+    isWipePending = true;
+}
+
+void SqliteStore::Commit() {
+    if (restLeft > 0) {
+        --restLeft;
+    } else {
+        CommitNow();
+    }
+}
+
+void SqliteStore::CommitNow() {
+    if (changedKeys.empty() && !isWipePending) return;
+
+    try {
+        if (!database) OpenForWriting();
+        WriteChanges();
+        changedKeys.clear();
+        isWipePending = false;
+        isFailing = false;
+    } catch (const SqlError& error) {
+        // Closing rolls back, and the next try sees the folder as it is by then.
+        database.reset();
+        restLeft = CommitsToRest;
+        if (!std::exchange(isFailing, true)) {
+            engine::Log::Error("Cannot write {}: {}. The last save is kept, and writing will be tried again.",
+                               file.string(), error.what());
+        }
+    }
+}
+
+void SqliteStore::OpenForWriting() {
+    database = std::make_unique<Database>(file, "mode=rwc");
+    // With a write-ahead log a commit is an append that does not wait for the disk, so saving never drops a frame.
+    database->Run(durability == Durability::PowerLoss ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
+    database->Run("PRAGMA journal_mode = WAL");
+    database->Run("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value TEXT)");
+}
+
+void SqliteStore::WriteChanges() {
+    database->Run("BEGIN IMMEDIATE");
+    if (isWipePending) database->Run("DELETE FROM entries");
+    for (const auto& key : changedKeys) {
+        if (const auto json = GetJson(key)) {
+            database->Run("INSERT OR REPLACE INTO entries(key, value) VALUES(?, ?)", {key, *json});
+        } else {
+            database->Run("DELETE FROM entries WHERE key = ?", {key});
+        }
+    }
+    database->Run("COMMIT");
+}
+
+}  // namespace platform

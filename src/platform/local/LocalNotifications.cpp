@@ -1,0 +1,106 @@
+#include "platform/local/LocalNotifications.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/data/Fields.h"
+#include "platform/Files.h"
+#include "platform/local/LocalSettings.h"
+#include "platform/local/SystemDialogs.h"
+
+namespace platform {
+namespace {
+
+std::int64_t SecondOf(LocalTime time) {
+    return std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count();
+}
+
+}  // namespace
+
+void ScheduledNotification::Describe(engine::Fields& fields) {
+    fields("id", id);
+    fields("title", title);
+    fields("text", text);
+    fields("dueSecond", dueSecond);
+}
+
+void LocalNotifications::State::Describe(engine::Fields& fields) {
+    fields("isAllowed", isAllowed);
+    fields("scheduled", scheduled);
+}
+
+LocalNotifications::LocalNotifications(const NotificationSettings& settings, const std::filesystem::path& dataFolder,
+                                       CallbackQueue& queue, SystemDialogs& dialogs)
+    : settings(settings), file(dataFolder / "notifications.json"), queue(queue), dialogs(dialogs) {
+    Load();
+}
+
+Pending<Permission> LocalNotifications::RequestPermission() {
+    Pending<Permission> request;
+    if (const auto known = KnownPermission()) {
+        queue.Post([request, known] { request.Resolve(*known); });
+    } else {
+        Ask("NOTIFICATIONS", request);
+    }
+    return request;
+}
+
+void LocalNotifications::OpenSettings() {
+    Ask("DEVICE SETTINGS", {});
+}
+
+std::optional<Permission> LocalNotifications::KnownPermission() const {
+    if (settings.permission || !state.isAllowed) return settings.permission;
+    return *state.isAllowed ? Permission::Granted : Permission::Denied;
+}
+
+void LocalNotifications::Ask(const std::string& title, const Pending<Permission>& request) {
+    const auto onAnswer = [this, request](bool isAllowed) {
+        state.isAllowed = isAllowed;
+        Save();
+        request.Resolve(isAllowed ? Permission::Granted : Permission::Denied);
+    };
+    dialogs.Ask({.kind = SystemDialog::Kind::Permission,
+                 .title = title,
+                 .text = fmt::format("Allow {} to send you notifications?", ProductName),
+                 .onAnswer = onAnswer});
+}
+
+void LocalNotifications::Schedule(const Notification& notification, LocalTime time) {
+    state.scheduled.push_back({notification, SecondOf(time)});
+    Save();
+}
+
+void LocalNotifications::Cancel(int id) {
+    if (std::erase_if(state.scheduled, [id](const auto& entry) { return entry.id == id; }) > 0) Save();
+}
+
+void LocalNotifications::Update() {
+    if (state.scheduled.empty()) return;
+
+    const auto first = std::ranges::min_element(state.scheduled, {}, &ScheduledNotification::dueSecond);
+    if (first->dueSecond > SecondOf(Clock().LocalNow())) return;
+
+    const Notification due = *first;
+    state.scheduled.erase(first);
+    Save();
+    if (KnownPermission() != Permission::Denied) OnDelivered.Raise(due);
+}
+
+void LocalNotifications::Load() {
+    const auto json = ReadBytes(file);
+    if (!json) return;
+
+    try {
+        engine::Decode(engine::Value::Parse(*json), state);
+    } catch (const engine::DataError& error) {
+        engine::Log::Warning("{} cannot be read, so no reminder is planned: {}", file.string(), error.what());
+        state = {};
+    }
+}
+
+void LocalNotifications::Save() const {
+    if (!WriteBytes(file, engine::Encode(state).ToJson())) engine::Log::Warning("Cannot write {}", file.string());
+}
+
+}  // namespace platform
