@@ -1,6 +1,7 @@
 // Plays one clip at a time, and any number of one-shots over it. It falls silent when it is disabled.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -24,7 +25,7 @@ public:
     float Pitch() const { return pitch; }
     void SetPitch(float newPitch);
 
-    /// Seconds into the clip; while it is not playing, where the next Play starts.
+    /// Seconds into the clip. Setting it chooses where the next Play starts.
     float PlaybackTime() const;
     void SetPlaybackTime(float seconds);
     int PlaybackSamples() const { return static_cast<int>(PlaybackTime() * AudioClip::SampleRate); }

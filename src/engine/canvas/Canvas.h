@@ -57,6 +57,7 @@ public:
 
 private:
     friend class CanvasSystem;
+    friend class EventSystem;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+struct DrawList;
+
 /// Call it from OnUpdate or OnLateUpdate in every frame:
 ///     if (ImmediateGui::Button({10, 10, 100, 50}, "Logs")) ToggleLogs();
 class ImmediateGui : public Subsystem<ImmediateGui> {
@@ -46,6 +48,7 @@ private:
 
     /// Returns whether the pointer is pressing on a box or a button of the last frame.
     bool BeginFrame();
+    void Collect(DrawList& list) const;
 
     std::vector<Widget> widgets;
     std::optional<Vector2> pressPosition;

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-struct TextBlock;
+class TextBlock;
 
 struct Margins {
     float left = 0;

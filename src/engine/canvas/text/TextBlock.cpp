@@ -1,0 +1,145 @@
+#include "engine/canvas/text/TextBlock.h"
+
+#include <algorithm>
+
+#include "engine/canvas/Painter.h"
+#include "engine/canvas/text/Font.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+namespace {
+
+// In ems. A line is one em tall.
+constexpr float LineGap = 0.16f;
+constexpr float BoldWeight = 0.014f;
+constexpr float SpriteSize = 1.05f;
+constexpr float SpriteAdvance = 1.15f;
+/// Room around a shape for its soft edge.
+constexpr float EdgeRoom = 0.06f;
+/// So that a text given exactly its own width stays on one line.
+constexpr float WrapTolerance = 0.05f;
+
+bool EndsWord(const StyledCharacter& character) {
+    return character.code == ' ' || character.code == '\n';
+}
+
+/// Number formats use spaces that the typeface lacks.
+const Glyph& GlyphOf(char32_t code) {
+    const bool isBlank = code < ' ' || code == U'\u00A0' || code == U'\u2009' || code == U'\u202F';
+    return Font::Get().GlyphOf(isBlank ? ' ' : code);
+}
+
+float WeightOf(const StyledCharacter& character) {
+    return character.isBold ? BoldWeight : 0;
+}
+
+}  // namespace
+
+TextBlock::TextBlock(std::span<const StyledCharacter> text, const TextStyle& style) : style(style) {
+    while (!text.empty()) {
+        const std::size_t length = LineLength(text);
+        AddLine(text.first(length));
+        text = text.subspan(length);
+    }
+}
+
+float TextBlock::AdvanceOf(const StyledCharacter& character) const {
+    const float ems = character.sprite ? SpriteAdvance : GlyphOf(character.code).advance + 2 * WeightOf(character);
+    return ems * character.scale * style.fontSize;
+}
+
+std::size_t TextBlock::LineLength(std::span<const StyledCharacter> text) {
+    float width = 2 * style.outlineWidth * style.fontSize;
+    std::size_t wordStart = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i].code == '\n') return i + 1;
+        width += AdvanceOf(text[i]);
+        if (EndsWord(text[i])) {
+            wordStart = i + 1;
+        } else if (i > 0 && width > style.wrapWidth + WrapTolerance) {
+            hasSplitWord |= wordStart == 0;
+            return wordStart > 0 ? wordStart : i;
+        }
+    }
+    return text.size();
+}
+
+void TextBlock::AddLine(std::span<const StyledCharacter> line) {
+    while (line.size() > 1 && EndsWord(line.back())) line = line.first(line.size() - 1);
+    const float em = style.fontSize * std::ranges::max(line, {}, &StyledCharacter::scale).scale;
+    const float gap = size.y > 0 ? ((1 + LineGap) * style.lineSpacing - 1) * em : 0;
+    const float baseline = size.y + gap + em * (1 + Font::Get().CapHeight()) / 2;
+    const float rim = style.outlineWidth * style.fontSize;
+
+    const std::size_t first = pieces.size();
+    float x = rim;
+    for (const auto& character : line) {
+        const Glyph* glyph = character.sprite ? nullptr : &GlyphOf(character.code);
+        if (!glyph || glyph->sprite) pieces.push_back({character, glyph, {x, -baseline}});
+        x += AdvanceOf(character);
+    }
+    for (auto& piece : std::span(pieces).subspan(first)) piece.lineWidth = x + rim;
+    size = {std::max(size.x, x + rim), size.y + gap + em};
+}
+
+Rectangle TextBlock::BoundsIn(const Rectangle& area, Vector2 alignment) const {
+    const Vector2 min = area.min + (area.Size() - size) * alignment;
+    return {min, min + size};
+}
+
+void TextBlock::Paint(const Painter& painter, const TextPaint& paint) const {
+    const Rectangle bounds = BoundsIn(paint.area, paint.alignment);
+    const auto penOf = [&](const Piece& piece) {
+        return Vector2(bounds.min.x + (size.x - piece.lineWidth) * paint.alignment.x, bounds.max.y) + piece.pen;
+    };
+
+    // All outlines go under all letters, or each would bite into its neighbour. They, and the shadow, fade sooner than
+    // the letters, which would otherwise turn muddy as the dark shows through them.
+    const bool hasOutline = style.outlineWidth > 0 && paint.outlineColor.a > 0;
+    const float fade = paint.color.a * painter.Opacity();
+    const float outlineAlpha = paint.outlineColor.a * paint.color.a * (painter.IsShadow() ? fade * fade * fade : fade);
+    if (hasOutline) {
+        for (const auto& piece : pieces) {
+            if (!piece.glyph) continue;
+            PaintGlyph(painter, piece, penOf(piece), paint.outlineColor.WithAlpha(outlineAlpha), style.outlineWidth);
+        }
+        if (painter.IsShadow()) return;
+    }
+
+    for (const auto& piece : pieces) {
+        const auto& tagColor = piece.character.color;
+        const Color color = tagColor ? tagColor->WithAlpha(tagColor->a * paint.color.a) : paint.color;
+        if (piece.glyph) {
+            PaintGlyph(painter, piece, penOf(piece), color, 0);
+        } else {
+            PaintSprite(painter, piece, penOf(piece), paint);
+        }
+    }
+}
+
+void TextBlock::PaintGlyph(const Painter& painter, const Piece& piece, Vector2 pen, Color color, float outline) const {
+    const float em = style.fontSize * piece.character.scale;
+    const float weight = WeightOf(piece.character) + outline;
+    const Rectangle& field = piece.glyph->field;
+    const float unused = std::max(0.0f, Font::Spread - weight - EdgeRoom);
+    pen.x += WeightOf(piece.character) * em;
+
+    const Rectangle rect{pen + (field.min + unused) * em, pen + (field.max - unused) * em};
+    Quad quad = QuadOver(rect, color, piece.glyph->sprite.get());
+    quad.SetUvs({unused / field.Size(), 1.0f - unused / field.Size()});
+    quad.weight = weight * Font::TexelsPerEm;
+    painter.Draw(quad);
+}
+
+void TextBlock::PaintSprite(const Painter& painter, const Piece& piece, Vector2 pen, const TextPaint& paint) const {
+    const auto index = static_cast<std::size_t>(*piece.character.sprite);
+    if (index >= paint.spriteSheet.size() || !paint.spriteSheet[index]) return;
+
+    const Sprite& sprite = *paint.spriteSheet[index];
+    const float em = style.fontSize * piece.character.scale;
+    const Vector2 center = pen + Vector2(SpriteAdvance, Font::Get().CapHeight()) * em / 2.0f;
+    const Vector2 half = sprite.Size() / std::max(sprite.Size().x, sprite.Size().y) * SpriteSize * em / 2.0f;
+    painter.Draw(QuadOver({center - half, center + half}, colors::White.WithAlpha(paint.color.a), &sprite));
+}
+
+}  // namespace engine
