@@ -16,6 +16,8 @@ public:
         Color color;
         /// In game time.
         double endTime = 0;
+        /// It shows in this frame at least.
+        std::int64_t frame = 0;
     };
 
     /// A duration of 0 lasts for this frame.
@@ -32,8 +34,6 @@ private:
     void RemoveExpired();
 
     std::vector<Line> lines;
-    /// The lines before this index were there at the end of the last frame.
-    std::size_t shownCount = 0;
 };
 
 }  // namespace engine

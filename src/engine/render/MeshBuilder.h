@@ -46,6 +46,7 @@ public:
         /// By the position of each vertex, blending between them.
         Shape& Paint(const std::function<Color(Vector3)>& colorAt);
         /// Paints where `field` is positive, cutting the triangles along its zero line: crisp stripes, waves and spots.
+        /// The field is read at the vertices only: for a band between two rings, paint above each of its edges in turn.
         Shape& PaintWhere(Color color, const std::function<float(Vector3)>& field);
         /// The material slot; 0 at first.
         Shape& Slot(int slot);

@@ -26,6 +26,9 @@ class Sprite : public std::enable_shared_from_this<Sprite> {
 public:
     struct Svg {
         std::string name;
+
+        /// The text of its file.
+        std::string Read() const;
     };
 
     struct Icon {

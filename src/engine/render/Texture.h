@@ -16,7 +16,7 @@ struct Texture {
 
     /// From the bytes of a PNG or JPEG file; none when they are neither.
     static std::optional<Texture> Decode(std::string_view bytes);
-    /// From the text of an SVG file, stretched to `size`. Throws when it cannot be read.
+    /// From the text of an SVG file, as large as fits into `size`. Throws when it cannot be read.
     static Texture FromSvg(std::string_view svg, Vector2Int size);
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& path) const;
