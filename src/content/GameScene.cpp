@@ -1,7 +1,15 @@
 #include "content/GameScene.h"
 
+#include "content/Cameras.h"
 #include "content/Stage.h"
+#include "foundation/currency/CurrenciesConfig.h"
+#include "foundation/time/NetworkTime.h"
 #include "level/CurrencyController.h"
+#include "level/VibrationController.h"
+#include "level/camera/CameraController.h"
+#include "level/input/InputController.h"
+#include "level/input/PlayerController.h"
+#include "services/application/ApplicationEventsProvider.h"
 
 namespace content {
 namespace {
@@ -12,10 +20,10 @@ std::vector<Component*> WakeOrder(const Stage& stage) {
     return {
         // &stage.Get<GameManager>(),
         &stage.Get<CurrencyController>(),
-        // &stage.Get<InputController>(),
-        // &stage.Get<PlayerController>(),
-        // &stage.Get<CameraAgent>(),
-        // &stage.Get<CameraController>(),
+        &stage.Get<InputController>(),
+        &stage.Get<PlayerController>(),
+        &stage.Get<CameraAgent>(),
+        &stage.Get<CameraController>(),
         // &stage.Get<UI>(),
         // &stage.Get<AnalyticsMediator>(),
         // &stage.Get<LevelPlayManager>(),
@@ -23,7 +31,7 @@ std::vector<Component*> WakeOrder(const Stage& stage) {
         // &stage.Get<ProgressionController>(),
         // &stage.Get<ParticlesController>(),
         // &stage.Get<SettingsWindow>(),
-        // &stage.Get<VibrationController>(),
+        &stage.Get<VibrationController>(),
         // &stage.Get<HUD>(),
         // &stage.Get<MainMenu>(),
         // &stage.Get<NewItemWindow>(),
@@ -38,15 +46,24 @@ std::vector<Component*> WakeOrder(const Stage& stage) {
     // clang-format on
 }
 
+void BuildWalletAndDevices(const Stage& stage) {
+    auto& wallet = stage.AddConfigured<CurrencyController>("CurrencyController");
+    wallet.config = std::make_shared<CurrenciesConfig>(stage.config.Load<CurrenciesConfig>("CurrenciesConfig"));
+
+    stage.AddConfigured<VibrationController>("VibrationController");
+    stage.AddConfigured<NetworkTime>("NetworkTime");
+    stage.Add<ApplicationEventsProvider>("ApplicationEventsProvider");
+}
+
 }  // namespace
 
 void BuildScene(const engine::Config& config) {
     auto& scene = engine::Scene::Current();
     const Stage stage{config, scene.Root()};
 
-    stage.AddConfigured<CurrencyController>("CurrencyController");
+    BuildWalletAndDevices(stage);
 
-    // BuildInputAndCameras(stage);
+    BuildInputAndCameras(stage);
 
     // BuildRootCanvas(stage);
 

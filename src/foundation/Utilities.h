@@ -12,6 +12,7 @@
 #include "foundation/drawing/DrawExtensions.h"
 #include "foundation/math/MathExtensions.h"
 #include "foundation/math/RandomExtensions.h"
+#include "foundation/math/VectorExtensions.h"
 #include "foundation/scene/CameraExtensions.h"
 #include "foundation/scene/TransformExtensions.h"
 #include "foundation/scene/UIExtensions.h"
@@ -55,12 +56,10 @@ using MathExtensions::GetPerpendicular;
 using MathExtensions::GetPseudoAngle;
 using RandomExtensions::GetRandomPointOnCircle;
 using RandomExtensions::RandomAround;
+using VectorExtensions::FindInWhichSideVectorIs;
 
 Vector3 GetClosestPointOnFiniteLine(Vector3 point, Vector3 start, Vector3 end);
 Vector2 GetClosestPointOnFiniteLine(Vector2 point, Vector2 start, Vector2 end);
-/// Positive when the target turns clockwise from the base; in space, as seen from above.
-float FindInWhichSideVectorIs(Vector2 baseVector, Vector2 targetVector);
-float FindInWhichSideVectorIs(Vector3 baseVector, Vector3 targetVector);
 /// At most `fromMargin` along the way from `from` to `to`, and at most `magnitude` to its left.
 Vector2 DefineRectanglePoint(Vector2 from, Vector2 to, float magnitude, float fromMargin);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "foundation/Vocabulary.h"
+#include "platform/Haptics.h"
 
 class VibrationController : public Component {
 public:
@@ -12,13 +13,13 @@ public:
 
     void Describe(engine::Fields& fields);
 
-    void TriggerSelection();
-    void TriggerSuccess();
-    void TriggerWarning();
-    void TriggerFailure();
-    void TriggerLightImpact();
-    void TriggerMediumImpact();
-    void TriggerHeavyImpact();
+    void TriggerSelection() { Trigger(platform::HapticPreset::Selection); }
+    void TriggerSuccess() { Trigger(platform::HapticPreset::Success); }
+    void TriggerWarning() { Trigger(platform::HapticPreset::Warning); }
+    void TriggerFailure() { Trigger(platform::HapticPreset::Failure); }
+    void TriggerLightImpact() { Trigger(platform::HapticPreset::LightImpact); }
+    void TriggerMediumImpact() { Trigger(platform::HapticPreset::MediumImpact); }
+    void TriggerHeavyImpact() { Trigger(platform::HapticPreset::HeavyImpact); }
 
     bool IsVibroEnabled() const { return isVibroEnabled; }
     /// Loads the switch and shows it in the settings window.
@@ -32,8 +33,7 @@ public:
 private:
     void OnWake() override;
     void OnUpdate() override;
-    /// Starts the cooldown when a pulse may play.
-    bool TryStartPulse();
+    void Trigger(platform::HapticPreset preset);
     void DisplaySwitch() const;
 
     float currentDelay = 0;

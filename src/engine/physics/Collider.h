@@ -24,6 +24,8 @@ public:
 protected:
     Collider(Shape shape, Vector3 extents);
 
+    Vector3 Extents() const { return extents; }
+
 private:
     friend class PhysicsWorld;
 
@@ -43,6 +45,9 @@ private:
 class SphereCollider : public Collider {
 public:
     explicit SphereCollider(float radius) : Collider(Shape::Sphere, Vector3(radius)) {}
+
+    /// In the object's own space.
+    float Radius() const { return Extents().x; }
 };
 
 class BoxCollider : public Collider {

@@ -4,13 +4,15 @@
 #include "foundation/currency/Currency.h"
 #include "foundation/currency/CurrencyView.h"
 
+class CurrencyController;
+
 class CurrencyViewMono : public CurrencyView {
 public:
     /// Bills or Gems.
     CurrencyId currencyId = CurrencyId::Bills;
 
     /// The wallet's own, once this view has woken.
-    Currency* GetCurrency() const { return wallet ? currency : nullptr; }
+    Currency* GetCurrency() const;
     bool IsInitialized() const { return GetCurrency() != nullptr; }
     void UpdateText();
 
@@ -20,7 +22,5 @@ protected:
     void OnDisable() override;
 
 private:
-    Currency* currency = nullptr;
-    /// Owns the currency.
-    Ref<Component> wallet;
+    Ref<CurrencyController> wallet;
 };

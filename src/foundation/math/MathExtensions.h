@@ -1,7 +1,6 @@
 // General arithmetic: mapping between ranges, rounding, snapping and angles. Angles are in degrees.
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 #include <span>
 
