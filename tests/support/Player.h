@@ -13,8 +13,21 @@
 #include "foundation/Vocabulary.h"
 #include "support/ErrorWatch.h"
 
+class BaseButton;
+
 class Player {
 public:
+    /// A button that is on screen, visible and not covered.
+    struct Button {
+        /// By its object's name, the end of its path ("HUD/Home") or any caption on it.
+        bool GoesBy(std::string_view name) const;
+
+        Ref<const BaseButton> button;
+        Vector2 pixel;
+        /// Not greyed out.
+        bool isLit = false;
+    };
+
     /// Plays in a temporary data folder of its own unless `options.dataFolder` is changed before Start.
     Player();
     ~Player();
@@ -51,9 +64,8 @@ public:
     /// False when `timeout` seconds went by first.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float timeout = 20);
 
-    // A button goes by its object's name, the end of its path ("HUD/Home") or any caption on it.
-
-    /// The pixel at which the button can be pressed: it is on screen, visible and not covered.
+    std::vector<Button> Buttons() const;
+    /// The pixel at which the button of that name or caption can be pressed.
     std::optional<Vector2> FindButton(std::string_view name) const;
     bool CanPress(std::string_view name) const { return FindButton(name).has_value(); }
     /// The same, and not greyed out.
@@ -82,7 +94,6 @@ private:
     struct Eyes;
 
     std::filesystem::path temporaryFolder;
-    std::vector<std::pair<std::string, std::string>> presets;
     std::unique_ptr<Eyes> eyes;
     std::unique_ptr<app::Game> game;
 };
