@@ -113,7 +113,11 @@ void AudioDevice::Adjust(VoiceId id, float gain, float pitch) {
 }
 
 void AudioDevice::Stop(VoiceId id) {
-    if (const Voice* voice = Find(id)) alSourceStop(voice->source);
+    Voice* voice = Find(id);
+    if (!voice) return;
+    // The mixer smooths a change of gain, where a real stop would click. The voice runs on unheard until it is needed.
+    alSourcef(voice->source, AL_GAIN, 0);
+    voice->id = NoVoice;
 }
 
 unsigned AudioDevice::BufferOf(const AudioClip& clip) {
@@ -139,9 +143,9 @@ AudioDevice::Voice& AudioDevice::FreeVoice() {
     return voice;
 }
 
-const AudioDevice::Voice* AudioDevice::Find(VoiceId id) const {
+AudioDevice::Voice* AudioDevice::Find(VoiceId id) {
     const auto found = std::ranges::find(voices, id, &Voice::id);
-    return found != voices.end() ? &*found : nullptr;
+    return id != NoVoice && found != voices.end() ? &*found : nullptr;
 }
 
 }  // namespace engine

@@ -46,7 +46,7 @@ private:
     std::vector<int> Attributes(int bufferSize) const;
     unsigned BufferOf(const AudioClip& clip);
     Voice& FreeVoice();
-    const Voice* Find(VoiceId id) const;
+    Voice* Find(VoiceId id);
 
     Kind kind;
     ALCdevice* device = nullptr;

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "foundation/Vocabulary.h"
+#include "merge/Forward.h"
 
 namespace engine {
 class AudioSource;
 }
 
-class Item;
 class SoundEffect;
 
 class SoundManager : public Component {
@@ -50,6 +50,25 @@ private:
     void OnWake() override;
     void OnEnable() override { SubscribeEvents(); }
     void OnDisable() override { UnsubscribeEvents(); }
+
+    void SetSound(bool isOn);
+    /// Calls `bind(event, handler)` for every event that has a sound.
+    template <class Bind>
+    void ForEachEvent(Bind bind);
+
+    void PlayFanfare();
+    void PlayFireworks();
+    void PlayReward();
+    void PlayClink(Item& item);
+    void PlayPurchase();
+    void PlayBalloonPop();
+    void PlayCoin();
+    void PlayPouring();
+    void PlayFoamBurst();
+    void PlayGift();
+    void PlayExplosion();
+    void PlayBoxesMerge();
+    void PlayShatter();
 
     bool isSoundEnabled = true;
 };
