@@ -1,7 +1,7 @@
 // The switches for sound, vibration and the board's upgrade indicators, and the share button.
 #pragma once
 
-#include "engine/render/Sprite.h"
+#include "engine/render/Handles.h"
 #include "ui/windows/UIWindow.h"
 
 class HyperCasualButton;
@@ -16,10 +16,10 @@ public:
     Ref<SettingsCasualButton> vibroButton;
     Ref<HyperCasualButton> shareButton;
     Ref<HyperCasualButton> upgradeIndicatorsButton;
-    engine::Sprite soundsOn;
-    engine::Sprite soundsOff;
-    engine::Sprite vibroOn;
-    engine::Sprite vibroOff;
+    engine::SpritePtr soundsOn;
+    engine::SpritePtr soundsOff;
+    engine::SpritePtr vibroOn;
+    engine::SpritePtr vibroOff;
 
     bool AreUpgradeIndicatorsHidden() const { return areUpgradeIndicatorsHidden; }
 

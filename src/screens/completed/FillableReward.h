@@ -1,7 +1,7 @@
 // A picture that fills up level by level; once full, it can be had for a video or skipped.
 #pragma once
 
-#include "engine/render/Sprite.h"
+#include "engine/render/Handles.h"
 #include "foundation/Vocabulary.h"
 
 namespace engine {
@@ -34,7 +34,7 @@ public:
     void SetFillNow(float amount);
     /// On real time. The buttons change at once.
     void SetFill(float amount, float duration, float delay);
-    void SetImage(const engine::Sprite& sprite);
+    void SetImage(engine::SpritePtr sprite);
     void SetActionOnVideoWatched(Callback action);
 
 private:

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/Handles.h"
 #include "foundation/Vocabulary.h"
 
 struct PlayerInfo {
-    engine::Sprite country;
+    engine::SpritePtr country;
     std::string username;
 };
 
@@ -17,10 +17,10 @@ public:
     std::string playerName;
     /// One name per line.
     std::string usernamesText;
-    std::vector<engine::Sprite> countries;
-    engine::Sprite rankUpSprite;
+    std::vector<engine::SpritePtr> countries;
+    engine::SpritePtr rankUpSprite;
     Color rankUpColor;
-    engine::Sprite rankDownSprite;
+    engine::SpritePtr rankDownSprite;
     Color rankDownColor;
     float rankCounterAnimationDuration = 0;
     float popupAppearDuration = 0;

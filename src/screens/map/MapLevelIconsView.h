@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/Handles.h"
 #include "foundation/Vocabulary.h"
 
 class MapLevelIconsView : public Component {
@@ -13,7 +13,7 @@ public:
     const std::vector<Ref<engine::Image>>& Icons() const { return icons; }
 
     /// Each replaces what the row held.
-    void AddIcons(const std::vector<engine::Sprite>& sprites);
+    void AddIcons(const std::vector<engine::SpritePtr>& sprites);
     void AddIcons(const std::vector<Ref<engine::MeshRenderer>>& renderers);
     void Clear();
 

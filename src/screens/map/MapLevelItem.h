@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/render/Sprite.h"
+#include "engine/render/Handles.h"
 #include "foundation/Vocabulary.h"
 
 class MapLevelIconsView;
@@ -20,8 +20,8 @@ public:
     Color unfinishedColor;
     Color bonusColor;
     Color bossColor;
-    engine::Sprite bossHighlight;
-    engine::Sprite bonusHighlight;
+    engine::SpritePtr bossHighlight;
+    engine::SpritePtr bonusHighlight;
 
     void Construct() { rectTransform = Rect(); }
 
@@ -47,7 +47,7 @@ public:
 
     void SetText(const std::string& caption);
     void SetBgColor(Color color);
-    void SetHighlight(const engine::Sprite& sprite);
+    void SetHighlight(engine::SpritePtr sprite);
     void RemoveHighlight();
     /// Destroys the row that was there.
     void AttachIconsView(MapLevelIconsView& view);

@@ -4,20 +4,20 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/Sprite.h"
+#include "engine/canvas/Layout.h"
+#include "engine/render/Handles.h"
 #include "foundation/Vocabulary.h"
+#include "level/themes/BonusLevelData.h"
 
 class MapCurrentLevelPointer;
 class MapLevelIconsView;
 class MapLevelItem;
 
-/// The picture that the map puts on a level with an extra reward.
-struct BonusLevelData {
-    engine::Sprite sprite;
-};
-
 class MapView : public Component {
 public:
+    /// What the strip allows for each bubble beyond its own size.
+    static constexpr float ItemGap = 40;
+
     Ref<engine::ScrollView> scrollRect;
     Ref<RectObject> itemsContainer;
     Prefab<MapLevelItem> mapLevelItemPrefab;
@@ -40,7 +40,7 @@ public:
     /// Rebuilds the strip. The second argument has no effect.
     void Initialize(int currentLevel, int startingLevelsCount);
     void Clear();
-    void AddIconsTo(int mapLevelItemLevel, const std::vector<engine::Sprite>& icons);
+    void AddIconsTo(int mapLevelItemLevel, const std::vector<engine::SpritePtr>& icons);
     void AddIconsTo(int mapLevelItemLevel, const std::vector<Ref<engine::MeshRenderer>>& icons);
     virtual void UpdateContentSize();
 
@@ -48,8 +48,7 @@ public:
     void Hide() { Object().SetActive(false); }
 
 protected:
-    /// What the strip measures along an axis: each bubble and a gap.
-    float ContentLength(int axis) const;
+    void FitContentAlong(engine::LayoutAxis axis);
 
 private:
     MapLevelItem& CreateItem(int level, int currentLevel);

@@ -35,17 +35,16 @@ public:
 
 private:
     bool IsLevelHighEnough() const;
-    bool TryShowCrossApp(const Callback& onComplete);
+    /// Behind the ad-break cover, when the scene has one.
+    void AnnounceInterstitial(Callback onComplete);
     void ShowInterstitial(Callback onComplete);
     void FinishShowing();
     void OnDisplayFailed(const platform::AdInfo& info, const platform::AdError& error);
     void OnClosed();
-    void OnCrossAppAdClosed();
     void Log(const std::string& message) const;
 
     std::unique_ptr<platform::FullScreenAd> interstitialAd;
-    /// The completions that wait for the service's ad, and those that wait for the maker's own.
+    /// The completions that wait for the ad to go.
     std::vector<Callback> currentCallbacks;
-    std::vector<Callback> crossAppCallbacks;
     float idleTime = 0;
 };

@@ -48,6 +48,7 @@ private:
     void OnDestroy() override;
 
     void StartTestTools();
+    /// True for the first report only.
     bool TakeStartReport();
     void SetAdsEnabled(bool areEnabled);
 

@@ -6,8 +6,7 @@
 
 #include "foundation/Vocabulary.h"
 #include "services/analytics/AnalyticsConfig.h"
-
-enum class CrossAppAdsEventType : std::int32_t;
+#include "services/analytics/CrossAppAdsEventType.h"
 
 class IAnalyticsManager {
 public:

@@ -1,0 +1,16 @@
+#include "screens/leaderboard/FakeLeaderboardItem.h"
+
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
+#include "screens/leaderboard/Counter.h"
+#include "screens/leaderboard/LeaderBoardData.h"
+
+void FakeLeaderboardItem::Initialize(const PlayerInfo& playerInfo, int rank) {
+    icon->SetSprite(playerInfo.country);
+    username->SetText(playerInfo.username);
+    rankCounter->SetCountQuiet(rank);
+}
+
+void FakeLeaderboardItem::SetIconColor(Color color) {
+    icon->SetColor(color);
+}

@@ -1,0 +1,21 @@
+// The notice that covers the game while it is offline. It is no window: it opens over whatever is there.
+#pragma once
+
+#include "foundation/Vocabulary.h"
+
+class NoConnectionWindow : public Component {
+public:
+    Ref<engine::CanvasGroup> canvasGroup;
+
+    /// Changes at the start of a fade, not at its end.
+    bool IsShown() const { return isShown; }
+
+    void Show();
+    void Hide();
+    void HideNow();
+
+private:
+    tween::Tween FadeTo(float alpha);
+
+    bool isShown = false;
+};

@@ -1,0 +1,89 @@
+#include "ui/buttons/PopupBuyWithVideo.h"
+
+#include <fmt/format.h>
+
+#include "level/CurrencyController.h"
+#include "level/GameManager.h"
+#include "level/LevelController.h"
+#include "merge/MergeSystem.h"
+#include "merge/grid/Grid.h"
+#include "services/analytics/AnalyticsMediator.h"
+#include "ui/buttons/HyperCasualButtonRewardedVideo.h"
+
+namespace {
+
+constexpr int FirstLevelWithOffer = 3;
+constexpr float ShownScale = 0.8f;
+constexpr float ScaleDuration = 0.3f;
+
+bool HasFreeCell() {
+    return GameManager::Instance->MergeSystem().GetGrid().IsFree();
+}
+
+}  // namespace
+
+void PopupBuyWithVideo::OnWake() {
+    cooldownId = fmt::format("{0}.cooldown", Object().InstanceId());
+    SignEvents();
+    HideNow();
+    SetActionWhenVideoIsWatched([this] { OnVideoWatched(); });
+}
+
+void PopupBuyWithVideo::SignEvents() {
+    parentButton->OnBecameActive.Add(*this, &PopupBuyWithVideo::ParentButtonOnBecameActive);
+    parentButton->OnBecameInactive.Add(*this, &PopupBuyWithVideo::ParentButtonOnBecameInactive);
+    parentButton->OnClickUpInactive.Add(*this, &PopupBuyWithVideo::OnInactiveParentButtonClick);
+    closeButton->OnClickDown.Add(*this, &PopupBuyWithVideo::OnCloseButtonClick);
+}
+
+void PopupBuyWithVideo::SetActionWhenVideoIsWatched(Callback action) {
+    videoButton->SetActionWhenVideoIsWatched(std::move(action));
+}
+
+void PopupBuyWithVideo::ParentButtonOnBecameInactive() {
+    if (HasFreeCell() && !isCoolingDown) Show();
+}
+
+void PopupBuyWithVideo::OnInactiveParentButtonClick() {
+    isHidden&& HasFreeCell() ? Show() : Hide();
+}
+
+void PopupBuyWithVideo::Show() {
+    if (LevelController::Instance->CurrentLevel() < FirstLevelWithOffer) return;
+
+    isHidden = false;
+    ScaleTo(ShownScale);
+    StartCooldown();
+}
+
+void PopupBuyWithVideo::Hide() {
+    isHidden = true;
+    ScaleTo(0).OnComplete([this] { HideNow(); });
+}
+
+void PopupBuyWithVideo::HideNow() {
+    isHidden = true;
+    Object().SetActive(false);
+    Object().SetLocalScale(0);
+}
+
+tween::Tween PopupBuyWithVideo::ScaleTo(float scale) {
+    Object().SetActive(true);
+    tween::Kill(*this);
+    return tween::Scale(Object(), scale, ScaleDuration).SetId(*this);
+}
+
+void PopupBuyWithVideo::StartCooldown() {
+    if (isCoolingDown) return;
+
+    isCoolingDown = true;
+    tween::Kill(cooldownId);
+    tween::Delay(*this, cooldown, [this] { isCoolingDown = false; }).SetId(cooldownId).Unscaled();
+}
+
+void PopupBuyWithVideo::OnVideoWatched() {
+    auto& board = GameManager::Instance->MergeSystem();
+    CurrencyController::Instance->Gold().Add(board.CurrentPrice());
+    board.BuyItem();
+    AnalyticsMediator::Instance->SendFreeBrimo();
+}
