@@ -2,6 +2,7 @@
 
 #include "content/Cameras.h"
 #include "content/Stage.h"
+#include "content/services/Maintenance.h"
 #include "foundation/currency/CurrenciesConfig.h"
 #include "foundation/time/NetworkTime.h"
 #include "level/CurrencyController.h"
@@ -83,7 +84,9 @@ void BuildScene(const engine::Config& config) {
 
     // BuildMetaFeatures(stage);
 
-    // BuildServices(stage);
+    // BuildCrossAppAds(stage);
+
+    // BuildMaintenance(stage);
 
     // BuildStandInViews(stage);
 

@@ -3,6 +3,7 @@
 #include "content/kit/Kit.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/TextField.h"
+#include "foundation/currency/AdaptivePriceView.h"
 #include "services/debug/DebugMenu.h"
 #include "services/debug/DebugMenuButtons.h"
 #include "services/debug/DebugMenuLogsHandler.h"
