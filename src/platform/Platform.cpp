@@ -95,6 +95,8 @@ TypedAnalyticsService& TypedAnalytics() { return Local().typedAnalytics; }
 TextAnalyticsService& TextAnalytics() { return Local().textAnalytics; }
 ProgressionAnalyticsService& ProgressionAnalytics() { return Local().progressionAnalytics; }
 NotificationService& Notifications() { return Local().notifications; }
+ShareSheetService& ShareSheet() { return Local().shareSheet; }
+SocialFeedService& SocialFeed() { return Local().socialFeed; }
 AppStoreService& AppStore() { return Local().appStore; }
 // clang-format on
 

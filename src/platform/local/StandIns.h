@@ -9,6 +9,7 @@
 #include "platform/local/LocalDevice.h"
 #include "platform/local/LocalNotifications.h"
 #include "platform/local/LocalSettings.h"
+#include "platform/local/LocalSharing.h"
 #include "platform/local/MakerServer.h"
 #include "platform/local/SystemDialogs.h"
 #include "platform/local/VirtualDevices.h"
@@ -36,6 +37,8 @@ struct StandIns {
     LocalTextAnalytics textAnalytics{settings.analytics, device.DataFolder()};
     LocalProgressionAnalytics progressionAnalytics{settings.analytics, device.DataFolder(), queue};
     LocalNotifications notifications{settings.notifications, device.DataFolder(), queue, dialogs};
+    LocalShareSheet shareSheet{settings.sharing, dialogs};
+    LocalSocialFeed socialFeed{settings.sharing, queue, dialogs};
     LocalAppStore appStore{settings.appStore, queue, dialogs};
     MakerServer server;
 

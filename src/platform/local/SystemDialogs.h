@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/render/Handles.h"
 #include "platform/local/CallbackQueue.h"
 
 namespace platform {
@@ -15,8 +16,9 @@ struct SystemDialog {
     Kind kind = Kind::Share;
     std::string title;
     std::string text;
-    /// Share dialogs only.
+    /// These two are for share dialogs only.
     std::string link;
+    engine::SpritePtr picture;
     std::function<void(bool isAccepted)> onAnswer;
 };
 
