@@ -2,14 +2,21 @@
 
 #include "content/Cameras.h"
 #include "content/Stage.h"
+#include "content/level/BuildLevel.h"
 #include "content/services/Maintenance.h"
 #include "foundation/currency/CurrenciesConfig.h"
 #include "foundation/time/NetworkTime.h"
 #include "level/CurrencyController.h"
+#include "level/GameManager.h"
+#include "level/Level.h"
+#include "level/LevelController.h"
+#include "level/ProgressionController.h"
 #include "level/VibrationController.h"
 #include "level/camera/CameraController.h"
 #include "level/input/InputController.h"
 #include "level/input/PlayerController.h"
+#include "level/layouts/LevelsGenerator.h"
+#include "level/themes/ThemesManager.h"
 #include "services/application/ApplicationEventsProvider.h"
 
 namespace content {
@@ -19,7 +26,7 @@ namespace {
 std::vector<Component*> WakeOrder(const Stage& stage) {
     // clang-format off
     return {
-        // &stage.Get<GameManager>(),
+        &stage.Get<GameManager>(),
         &stage.Get<CurrencyController>(),
         &stage.Get<InputController>(),
         &stage.Get<PlayerController>(),
@@ -28,8 +35,8 @@ std::vector<Component*> WakeOrder(const Stage& stage) {
         // &stage.Get<UI>(),
         // &stage.Get<AnalyticsMediator>(),
         // &stage.Get<LevelPlayManager>(),
-        // &stage.Get<LevelController>(),
-        // &stage.Get<ProgressionController>(),
+        &stage.Get<LevelController>(),
+        &stage.Get<ProgressionController>(),
         // &stage.Get<ParticlesController>(),
         // &stage.Get<SettingsWindow>(),
         &stage.Get<VibrationController>(),
@@ -39,9 +46,9 @@ std::vector<Component*> WakeOrder(const Stage& stage) {
         // &stage.Get<CompletedWindow>(),
         // &stage.Get<CollectionWindow>(),
         // &stage.Get<MergeSystem>(),
-        // &stage.Get<LevelsGenerator>(),
-        // &stage.Get<Level>(),
-        // &stage.Get<ThemesManager>(),
+        &stage.Get<LevelsGenerator>(),
+        &stage.Get<Level>(),
+        &stage.Get<ThemesManager>(),
         // &stage.Get<SoundManager>(),
     };
     // clang-format on
@@ -74,7 +81,7 @@ void BuildScene(const engine::Config& config) {
 
     // BuildBoard(stage);
 
-    // BuildLevel(stage);
+    BuildLevel(stage);
 
     // BuildCollection(stage);
 

@@ -90,7 +90,9 @@ private:
 
     void SetHoles(const engine::MeshRenderer& floor, std::vector<Ref<Hole>> newHoles);
     void ShowFloor(const engine::MeshRenderer& floor);
+    bool IsRoundUnderWay() const { return currentState != State::Merge || pending != Pending::Nothing; }
     void BeginRound(State state);
+    void SendBottleDown(StairsPath& path);
     void SwitchCameraAfter(float realSeconds, int cameraIndex);
     void EndRound();
     void PayRound();

@@ -35,8 +35,8 @@ public:
     bool IsOnLevel() const { return isOnLevel; }
     bool IsLevelCompleted() const { return isLevelCompleted; }
     bool IsLevelFailed() const { return isLevelFailed; }
-    bool IsCurrentLevelIsBonus() const { return kind == Kind::Bonus; }
-    bool IsCurrentLevelIsBoss() const { return kind == Kind::Boss; }
+    bool IsCurrentLevelIsBonus() const { return isBonus; }
+    bool IsCurrentLevelIsBoss() const { return isBoss; }
     /// From the Home button until the next start.
     bool IsLevelRestarted() const { return isLevelRestarted; }
     void SetLevelRestarted(bool restarted) { isLevelRestarted = restarted; }
@@ -85,8 +85,6 @@ public:
     void StartLevelHint();
 
 private:
-    enum class Kind { Regular, Bonus, Boss };
-
     void OnWake() override;
     void OnEnable() override;
     void OnStart() override;
@@ -117,7 +115,9 @@ private:
     engine::RoutineHandle boxesTutorial;
 
     int currentLevel = 1;
-    Kind kind = Kind::Regular;
+    /// Never both.
+    bool isBonus = false;
+    bool isBoss = false;
     bool isOnLevel = false;
     bool isLevelCompleted = false;
     bool isLevelFailed = false;

@@ -29,6 +29,9 @@ public:
     engine::MeshRenderer& Model() const { return *model; }
     bool IsPopped() const { return isPopped; }
 
+    /// In the main camera's view, or nearly.
+    static bool IsWorthAnimatingAt(Vector3 position);
+
     void Show();
     void Hide();
     /// Does nothing the second time.

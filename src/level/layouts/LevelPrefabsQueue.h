@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "foundation/Vocabulary.h"
-#include "foundation/extensions/ListExtensions.h"
+#include "foundation/collections/ListExtensions.h"
 
 template <class T>
 class LevelPrefabsQueue {

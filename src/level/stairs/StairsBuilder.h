@@ -17,7 +17,7 @@ public:
     /// From a step to the one above it.
     Vector3 stepOffset;
 
-    void Initialize(DestroyablesGenerator& catalogue) { generator = catalogue; }
+    void Initialize(DestroyablesGenerator& catalogue);
 
     /// Bottom first.
     const std::vector<Ref<StairsStep>>& Steps() const { return steps; }

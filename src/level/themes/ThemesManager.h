@@ -6,8 +6,6 @@
 #include "foundation/Vocabulary.h"
 #include "level/themes/ColorTheme.h"
 
-class Level;
-
 class ThemesManager : public Component {
 public:
     static inline Ref<ThemesManager> Instance;
@@ -50,7 +48,6 @@ private:
     void OnWake() override;
     void OnStart() override;
 
-    void Dress(Level& level) const;
     void OfferSkippedThemesIfNoneLeft();
 
     int currentThemeId = 0;
