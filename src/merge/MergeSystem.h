@@ -138,12 +138,12 @@ private:
     void HideSellAreas();
     void FadeOutHighlights();
 
-    void RemoveItem(Item& item);
+    void OnItemDestroyed(Item& item);
     void ShowUpgradeOf(Item& item) const;
     void MarkUpgraded(int id);
     void GiveAdditionalDrink(int level);
     void UpgradeFromOffer(int id);
-    std::vector<int> LoadItems();
+    void LoadItems();
 
     bool isInitialized = false;
     std::vector<int> openedItems;

@@ -42,6 +42,8 @@ private:
     void OnDisable() override;
     void OnDestroy() override;
 
+    void PauseForVideo();
+
     float currentCooldown = 0;
     Ref<Item> actualDrink;
     Ref<MergeSystem> mergeSystem;

@@ -92,6 +92,7 @@ public:
     void OnEndDrag(const engine::PointerEvent& event) override;
 
 private:
+    void OnWake() override;
     void OnStart() override;
     void OnUpdate() override;
 
@@ -100,6 +101,8 @@ private:
     bool IsStripHorizontal() const;
     /// The scroll distance of one page.
     float ScreenStep() const;
+    /// Both give the first or the last page for what lies beyond them.
+    int IndexOf(int number) const;
     int NearestIndex(float position) const;
     int IndexAfterDrag(Vector2 lastMovement) const;
     void HeadFor(int index, State state);

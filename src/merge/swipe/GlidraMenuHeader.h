@@ -11,8 +11,9 @@ namespace Tavrono {
 class GlidraMenuHeader : public Component {
 public:
     Ref<engine::Label> text;
-    /// The image on the button's own object takes the highlight colour.
     Ref<HyperCasualButton> button;
+    /// It takes the highlight colour.
+    Ref<engine::Image> buttonImage;
     Ref<engine::Image> glow;
     Ref<RectObject> container;
     Ref<RectObject> icon;
@@ -33,7 +34,6 @@ public:
 private:
     void OnWake() override;
 
-    engine::Image& ButtonImage() const;
     void FadeToward(float visibility, float share);
 
     bool isHighlighted = false;
