@@ -3,6 +3,8 @@
 #include "content/Cameras.h"
 #include "content/Stage.h"
 #include "content/level/BuildLevel.h"
+#include "content/screens/Screens.h"
+#include "content/services/AdsAndAnalytics.h"
 #include "content/services/Maintenance.h"
 #include "foundation/currency/CurrenciesConfig.h"
 #include "foundation/time/NetworkTime.h"
@@ -17,6 +19,13 @@
 #include "level/input/PlayerController.h"
 #include "level/layouts/LevelsGenerator.h"
 #include "level/themes/ThemesManager.h"
+#include "screens/HUD.h"
+#include "screens/MainMenu.h"
+#include "screens/SettingsWindow.h"
+#include "screens/completed/CompletedWindow.h"
+#include "screens/completed/FillableReward.h"
+#include "services/ads/LevelPlayManager.h"
+#include "services/analytics/AnalyticsMediator.h"
 #include "services/application/ApplicationEventsProvider.h"
 
 namespace content {
@@ -33,17 +42,18 @@ std::vector<Component*> WakeOrder(const Stage& stage) {
         &stage.Get<CameraAgent>(),
         &stage.Get<CameraController>(),
         // &stage.Get<UI>(),
-        // &stage.Get<AnalyticsMediator>(),
-        // &stage.Get<LevelPlayManager>(),
+        &stage.Get<AnalyticsMediator>(),
+        &stage.Get<LevelPlayManager>(),
         &stage.Get<LevelController>(),
         &stage.Get<ProgressionController>(),
         // &stage.Get<ParticlesController>(),
-        // &stage.Get<SettingsWindow>(),
+        &stage.Get<SettingsWindow>(),
         &stage.Get<VibrationController>(),
-        // &stage.Get<HUD>(),
-        // &stage.Get<MainMenu>(),
+        &stage.Get<HUD>(),
+        &stage.Get<MainMenu>(),
         // &stage.Get<NewItemWindow>(),
-        // &stage.Get<CompletedWindow>(),
+        &stage.Get<CompletedWindow>(),
+        &stage.Get<FillableReward>(),
         // &stage.Get<CollectionWindow>(),
         // &stage.Get<MergeSystem>(),
         &stage.Get<LevelsGenerator>(),
@@ -75,9 +85,9 @@ void BuildScene(const engine::Config& config) {
 
     // BuildRootCanvas(stage);
 
-    // BuildAdsAndAnalytics(stage);
+    BuildAdsAndAnalytics(stage);
 
-    // BuildScreens(stage);
+    BuildScreens(stage);
 
     // BuildBoard(stage);
 

@@ -69,6 +69,7 @@ void FakeLeaderboard::Initialize(bool climbs) {
 void FakeLeaderboard::ShowPlayerIn(FakeLeaderboardItem& item, int rank) const {
     item.Initialize({isUp ? data.rankUpSprite : data.rankDownSprite, data.PlayerName()}, rank);
     item.SetIconColor(isUp ? data.rankUpColor : data.rankDownColor);
+    item.MarkAsPlayer();
 }
 
 void FakeLeaderboard::Play(Callback onComplete) {

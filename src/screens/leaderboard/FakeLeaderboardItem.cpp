@@ -9,6 +9,7 @@ void FakeLeaderboardItem::Initialize(const PlayerInfo& playerInfo, int rank) {
     icon->SetSprite(playerInfo.country);
     username->SetText(playerInfo.username);
     rankCounter->SetCountQuiet(rank);
+    playerMark->SetActive(false);
 }
 
 void FakeLeaderboardItem::SetIconColor(Color color) {

@@ -1,0 +1,63 @@
+#include "content/kit/Kit.h"
+#include "content/screens/Screens.h"
+#include "screens/MainMenu.h"
+#include "screens/map/MapView.h"
+#include "ui/buttons/PlayButton.h"
+
+namespace content {
+namespace {
+
+void BuildLogo(MainMenu& menu) {
+    auto& logo = kit::Group(menu, "Logo", {0, 345}, {600, 260});
+    kit::Label(logo, {0, -62}, {560, 140}, "MERGE", {112});
+    kit::Label(logo, {0, 55}, {600, 190}, "BRIMO", {156, palette::Gold});
+    kit::Icon(logo, {-235, 108}, 56, "sparkle");
+    kit::Icon(logo, {205, -30}, 40, "sparkle");
+}
+
+void BuildMapCard(const Stage& stage, MainMenu& menu) {
+    auto& card = kit::Card(menu, {0, 85}, {668, 210}, palette::Cream, 34);
+    menu.levelText = kit::Label(card, {0, 70}, {400, 50}, "", {40, palette::Ink});
+    menu.mapView = BuildLevelMap(stage, kit::Group(card, "LevelMap", {0, -24}, {644, 144}));
+}
+
+void BuildPlayButtons(MainMenu& menu) {
+    auto& holes = kit::Button<PlayButton>(menu, "Play", {0, -165}, {464, 154}, palette::Green, "PLAY");
+    kit::AddShine(holes);
+    menu.tapToPlayHolesButton = holes;
+
+    auto& stairs = kit::Button<PlayButton>(menu, "PlayStairs", {0, -330}, {386, 130}, palette::Orange, "STAIRS");
+    kit::AddIcon(stairs, "stairs");
+    auto& cover = kit::Hidden(kit::Group(stairs, "Cover"));
+    kit::Block(cover, {}, stairs.Rect().Size(), palette::Locked);
+    kit::Icon(cover, {-128, 6}, 64, "lock");
+    stairs.cover = cover;
+    stairs.progressText = kit::Label(cover, {34, 5}, {250, 110}, "", {25});
+    stairs.newIcon = kit::Hidden(kit::Icon(stairs, {-14, -10, anchor::TopRight}, 96, "new-badge")).Rect();
+    menu.tapToPlayStairsButton = stairs;
+}
+
+/// The shop adds its button to the row.
+void BuildBottomRow(MainMenu& menu) {
+    constexpr float ButtonSize = 112;
+    auto& row = kit::Row(menu, {0, 85, anchor::Bottom}, {680, ButtonSize}, 44);
+    row.Object().SetName("BottomRow");
+    menu.settingsButton = kit::IconButton(row, "Settings", {}, palette::Blue, "settings", ButtonSize);
+    menu.collectionButton = kit::IconButton(row, "Collection", {}, palette::Purple, "collection", ButtonSize);
+    menu.tasksButton = kit::IconButton(row, "Tasks", {}, palette::Orange, "tasks", ButtonSize);
+}
+
+}  // namespace
+
+void BuildMainMenu(const Stage& stage) {
+    auto& menu = kit::Window<MainMenu>(stage, "MainMenu");
+    menu.closeOnStart = false;
+    kit::Backdrop(menu, palette::Ink.WithAlpha(0.34f));
+
+    BuildLogo(menu);
+    BuildMapCard(stage, menu);
+    BuildPlayButtons(menu);
+    BuildBottomRow(menu);
+}
+
+}  // namespace content
