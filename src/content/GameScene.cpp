@@ -2,6 +2,8 @@
 
 #include "content/Cameras.h"
 #include "content/Stage.h"
+#include "content/board/Board.h"
+#include "content/board/Collection.h"
 #include "content/level/BuildLevel.h"
 #include "content/screens/Screens.h"
 #include "content/services/AdsAndAnalytics.h"
@@ -19,6 +21,9 @@
 #include "level/input/PlayerController.h"
 #include "level/layouts/LevelsGenerator.h"
 #include "level/themes/ThemesManager.h"
+#include "merge/MergeSystem.h"
+#include "merge/NewItemWindow.h"
+#include "merge/collection/CollectionWindow.h"
 #include "screens/HUD.h"
 #include "screens/MainMenu.h"
 #include "screens/SettingsWindow.h"
@@ -44,6 +49,8 @@ std::vector<Component*> WakeOrder(const Stage& stage) {
         // &stage.Get<UI>(),
         &stage.Get<AnalyticsMediator>(),
         &stage.Get<LevelPlayManager>(),
+        // Closing itself at the start switches merge input on, so it comes before those that switch it off.
+        &stage.Get<NewItemWindow>(),
         &stage.Get<LevelController>(),
         &stage.Get<ProgressionController>(),
         // &stage.Get<ParticlesController>(),
@@ -51,11 +58,10 @@ std::vector<Component*> WakeOrder(const Stage& stage) {
         &stage.Get<VibrationController>(),
         &stage.Get<HUD>(),
         &stage.Get<MainMenu>(),
-        // &stage.Get<NewItemWindow>(),
         &stage.Get<CompletedWindow>(),
         &stage.Get<FillableReward>(),
-        // &stage.Get<CollectionWindow>(),
-        // &stage.Get<MergeSystem>(),
+        &stage.Get<CollectionWindow>(),
+        &stage.Get<MergeSystem>(),
         &stage.Get<LevelsGenerator>(),
         &stage.Get<Level>(),
         &stage.Get<ThemesManager>(),
@@ -89,11 +95,11 @@ void BuildScene(const engine::Config& config) {
 
     BuildScreens(stage);
 
-    // BuildBoard(stage);
+    BuildBoard(stage);
 
     BuildLevel(stage);
 
-    // BuildCollection(stage);
+    BuildCollection(stage);
 
     // BuildSharedEffects(stage);
 
