@@ -37,8 +37,8 @@ private:
     void Blit(const Material& material, const Sprite& target);
     void ReadBack(const Sprite& target, RenderTarget::ReadBackHandler onDone);
 
-    class Frame;
-    std::unique_ptr<Frame> frame;
+    struct State;
+    std::unique_ptr<State> state;
 };
 
 }  // namespace engine

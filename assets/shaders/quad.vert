@@ -1,0 +1,33 @@
+// Quads arrive already projected. Each variant passes on only what it needs.
+
+layout(location = 0) in vec4 position;
+layout(location = 1) in vec2 vertexUv;
+layout(location = 2) in vec4 vertexColor;
+layout(location = 3) in vec4 vertexOutline;
+layout(location = 4) in vec3 vertexField;
+layout(location = 5) in vec2 vertexShine;
+
+#ifdef TEXTURED
+flat out vec4 color;
+out vec2 uv;
+#else
+out vec4 color;
+#endif
+#ifdef EFFECTS
+flat out vec4 outline;
+flat out vec4 fieldAndShine;
+out float shineDistance;
+#endif
+
+void main() {
+    gl_Position = position;
+    color = vertexColor;
+#ifdef TEXTURED
+    uv = vertexUv;
+#endif
+#ifdef EFFECTS
+    outline = vertexOutline;
+    fieldAndShine = vec4(vertexField, vertexShine.y);
+    shineDistance = vertexShine.x;
+#endif
+}

@@ -1,0 +1,79 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/Guarded.h"
+#include "engine/render/gl/FrameComposer.h"
+
+namespace engine {
+namespace {
+
+constexpr Color BarColor = Color::Hex(0x17112E);
+
+}  // namespace
+
+struct Renderer::State {
+    struct PendingRead {
+        gl::GlObject buffer;
+        Vector2Int size;
+        RenderTarget::ReadBackHandler onDone;
+    };
+
+    /// A frame after their request the pixels have arrived, and taking them does not stall.
+    void DeliverReads() {
+        for (const auto& read : std::exchange(reads, {})) {
+            auto texture = gl::Surface::TakeRead(read.buffer, read.size);
+            if (texture) gl::Unpremultiply(*texture);
+            Guarded([&] { read.onDone(std::move(texture)); });
+        }
+    }
+
+    gl::FrameComposer composer;
+    std::vector<PendingRead> reads;
+};
+
+Renderer::Renderer() : state(std::make_unique<State>()) {}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(const Viewport& viewport) {
+    state->DeliverReads();
+    if (viewport.size.x <= 0 || viewport.size.y <= 0) return;
+
+    state->composer.Compose(viewport.size);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(BarColor.r, BarColor.g, BarColor.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    state->composer.Picture().CopyToWindow(viewport.origin);
+}
+
+void Renderer::Finish() {
+    glFinish();
+}
+
+Texture Renderer::ReadPixels() {
+    const auto& picture = state->composer.Picture();
+    auto texture = picture.Read(picture.Size());
+    for (auto& pixel : texture.pixels) pixel.a = 255;
+    return texture;
+}
+
+int Renderer::DrawCalls() const {
+    return state->composer.Count().calls;
+}
+
+int Renderer::Triangles() const {
+    return state->composer.Count().triangles;
+}
+
+void Renderer::Blit(const Material& material, const Sprite& target) {
+    state->composer.Blit(material, target);
+}
+
+void Renderer::ReadBack(const Sprite& target, RenderTarget::ReadBackHandler onDone) {
+    const auto& surface = state->composer.SurfaceOf(target);
+    state->reads.push_back({surface.ReadLater(), surface.Size(), std::move(onDone)});
+}
+
+}  // namespace engine

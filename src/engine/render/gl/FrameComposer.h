@@ -1,0 +1,53 @@
+// Puts one frame together: the multisampled world first, and then the interface over it at one sample per pixel.
+#pragma once
+
+#include "engine/render/gl/QuadPass.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace engine::gl {
+
+class FrameComposer {
+public:
+    FrameComposer();
+
+    /// Draws the running engine's scene. Without a camera the picture is black.
+    void Compose(Vector2Int size);
+    void Blit(const Material& material, const Sprite& target);
+
+    const Surface& Picture() const { return picture; }
+    const Surface& SurfaceOf(const Sprite& sprite) { return sprites.Alone(sprite); }
+    const DrawCount& Count() const { return count; }
+
+private:
+    struct Runs {
+        QuadPass::Run behindGlass;
+        QuadPass::Run effects;
+        QuadPass::Run interface;
+    };
+
+    void Gather(const Camera& camera);
+    void AddDebugLines();
+    Runs AddQuads(const Camera& camera);
+    void AddScreen(const DrawList& list);
+    void AddModel(const CanvasModel& model, Surface& surface, const Matrix& toClip);
+
+    DrawCount count;
+    MeshPass meshes{count, [this](const Sprite& sprite) { return sprites.Alone(sprite).TextureName(); }};
+    ModelStudio studio{meshes};
+    SpriteStore sprites{studio};
+    QuadPass quads{count, sprites};
+
+    Surface scene;
+    Surface picture;
+    /// One for each model inside a window.
+    std::vector<Surface> modelPictures;
+
+    std::vector<const Drawable*> visible;
+    RenderQueue queue;
+    CanvasDrawLists canvases;
+};
+
+}  // namespace engine::gl

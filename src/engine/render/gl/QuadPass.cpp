@@ -1,0 +1,205 @@
+#include "engine/render/gl/QuadPass.h"
+
+#include <algorithm>
+
+#include <GLES3/gl3.h>
+
+namespace engine::gl {
+namespace {
+
+/// From this many pixels on, a cheaper shader is worth a draw call of its own.
+constexpr float LargeArea = 30'000;
+
+Color32 Premultiplied(Color color) {
+    return Color32::From((color * Clamp01(color.a)).WithAlpha(color.a));
+}
+
+/// Pixels on the surface per unit of the sprite.
+float Density(const Quad& quad, Vector2 pixels) {
+    if (quad.spriteScale > 0) {
+        const float units =
+            glm::distance(quad.corners[0], quad.corners[3]) + glm::distance(quad.corners[0], quad.corners[1]);
+        return quad.spriteScale * (pixels.x + pixels.y) / std::max(units, 1e-9f);
+    }
+
+    const auto size = quad.sprite->Size();
+    const auto along = [&](float length, Vector2 uvSpan) {
+        const float units = glm::length(uvSpan * size);
+        return units > 1e-3f ? length / units : 0;
+    };
+    return std::max(along(pixels.x, quad.uvs[3] - quad.uvs[0]), along(pixels.y, quad.uvs[1] - quad.uvs[0]));
+}
+
+/// What the shader needs to turn a distance field into a shape; zero for any other sprite.
+Vector3 FieldEdges(const Quad& quad, float density) {
+    const auto* field = std::get_if<Sprite::DistanceField>(&quad.sprite->GetSource());
+    if (!field) return {};
+
+    const float texels = 2 * field->spread;
+    const float sharpness = std::max(density * texels, 1.0f);
+    // Any lower, and the empty corners of the quad would show.
+    const float lowest = 0.5f / sharpness;
+    const float fill = std::max(0.5f - quad.weight / texels, lowest);
+    return {sharpness, fill, std::max(fill - quad.outlineWidth / texels, lowest)};
+}
+
+}  // namespace
+
+QuadPass::QuadPass(DrawCount& count, SpriteStore& sprites)
+    : count(count),
+      sprites(sprites),
+      programs{Program("quad", {}), Program("quad", {"TEXTURED"}), Program("quad", {"TEXTURED", "EFFECTS"})} {
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+
+    GLuint location = 0;
+    const auto attribute = [&](int components, GLenum type, std::size_t offset) {
+        glVertexAttribPointer(location, components, type, type != GL_FLOAT, sizeof(QuadVertex), Offset(offset));
+        glEnableVertexAttribArray(location++);
+    };
+    attribute(4, GL_FLOAT, offsetof(QuadVertex, position));
+    attribute(2, GL_FLOAT, offsetof(QuadVertex, uv));
+    attribute(4, GL_UNSIGNED_BYTE, offsetof(QuadVertex, color));
+    attribute(4, GL_UNSIGNED_BYTE, offsetof(QuadVertex, outline));
+    attribute(3, GL_FLOAT, offsetof(QuadVertex, field));
+    attribute(2, GL_FLOAT, offsetof(QuadVertex, shine));
+}
+
+void QuadPass::Begin(Vector2Int surfaceSize) {
+    size = surfaceSize;
+    vertices.clear();
+    batches.clear();
+    runStart = 0;
+}
+
+void QuadPass::Add(std::span<const Quad> quads, const Matrix& toClip) {
+    for (const auto& quad : quads) Add(quad, toClip);
+}
+
+void QuadPass::Add(const Quad& quad, const Matrix& toClip) {
+    const auto projected = Project(quad, toClip);
+    if (!projected) return;
+    if (!quad.sprite) return Append(quad, *projected, sprites.Place(nullptr, 1), {}, false);
+    if (quad.textureOffset != Vector2()) return Add(quad, toClip, {sprites.Alone(*quad.sprite).TextureName()});
+
+    const float density = Density(quad, projected->size);
+    Append(quad, *projected, sprites.Place(quad.sprite, density), FieldEdges(quad, density), false);
+}
+
+void QuadPass::Add(const Quad& quad, const Matrix& toClip, const Placement& picture) {
+    const bool repeats = quad.textureOffset != Vector2() ||
+                         std::ranges::any_of(quad.uvs, [](Vector2 uv) { return uv != glm::clamp(uv, 0.0f, 1.0f); });
+    if (const auto projected = Project(quad, toClip)) Append(quad, *projected, picture, {}, repeats);
+}
+
+void QuadPass::AddGradient(const Quad& quad, const Matrix& toClip, Color top) {
+    const auto first = vertices.size();
+    Add(quad, toClip);
+    if (vertices.size() > first) vertices[first + 1].color = vertices[first + 2].color = Premultiplied(top);
+}
+
+std::optional<QuadPass::Projected> QuadPass::Project(const Quad& quad, const Matrix& toClip) const {
+    if (quad.color.a <= 0 && quad.outlineColor.a <= 0) return std::nullopt;
+
+    Projected projected;
+    std::array<Vector2, 4> pixels;
+    unsigned sidesBeyond = 0b1111;
+    for (std::size_t i = 0; i < pixels.size(); ++i) {
+        const auto p = projected.corners[i] = toClip * Vector4(quad.corners[i], 1);
+        sidesBeyond &= (p.x < -p.w) | (p.x > p.w) << 1 | (p.y < -p.w) << 2 | (p.y > p.w) << 3;
+        pixels[i] = Vector2(p) / std::max(p.w, 1e-3f) * size / 2.0f;
+    }
+
+    projected.size = {glm::distance(pixels[0], pixels[3]), glm::distance(pixels[0], pixels[1])};
+    const float extent = projected.size.x + projected.size.y + glm::distance(pixels[0], pixels[2]);
+    if (sidesBeyond != 0 || !std::isfinite(extent) || extent <= 0) return std::nullopt;
+    return projected;
+}
+
+void QuadPass::Append(const Quad& quad, const Projected& projected, const Placement& picture, Vector3 field,
+                      bool repeats) {
+    const auto color = Premultiplied(quad.color);
+    const auto outline = Premultiplied(quad.outlineColor);
+    const auto shift = quad.sprite ? glm::fract(quad.textureOffset) : Vector2();
+    for (std::size_t i = 0; i < projected.corners.size(); ++i) {
+        vertices.push_back({projected.corners[i],
+                            picture.uvs.min + (quad.uvs[i] + shift) * picture.uvs.Size(),
+                            color,
+                            outline,
+                            field,
+                            {quad.shine.distances[i], quad.shine.strength}});
+    }
+
+    const bool hasEffects = field.x > 0 || quad.shine.strength > 0;
+    const bool isPlain = picture.texture == sprites.Place(nullptr, 1).texture && !quad.sprite;
+    Join({.shader = hasEffects ? Shader::Effects
+                    : isPlain  ? Shader::Plain
+                               : Shader::Picture,
+          .texture = picture.texture,
+          .repeats = repeats,
+          .clip = quad.clip,
+          .firstQuad = vertices.size() / 4 - 1,
+          .quadCount = 1,
+          .area = projected.size.x * projected.size.y});
+}
+
+void QuadPass::Join(Batch next) {
+    if (batches.size() > runStart) {
+        auto& last = batches.back();
+        const auto& cheaper = last.shader < next.shader ? last : next;
+        const bool isWasteful = last.shader != next.shader && cheaper.area > LargeArea;
+        if (!isWasteful && last.texture == next.texture && last.repeats == next.repeats && last.clip == next.clip) {
+            last.shader = std::max(last.shader, next.shader);
+            last.area += next.area;
+            ++last.quadCount;
+            return;
+        }
+    }
+    batches.push_back(next);
+}
+
+QuadPass::Run QuadPass::EndRun() {
+    return {std::exchange(runStart, batches.size()), batches.size()};
+}
+
+void QuadPass::Upload() {
+    glBindVertexArray(layout);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(QuadVertex), vertices.data(), GL_STREAM_DRAW);
+    if (vertices.size() / 4 <= indexedQuads) return;
+
+    indexedQuads = vertices.size() / 2;
+    std::vector<std::uint32_t> indices;
+    for (std::uint32_t first = 0; first < 4 * indexedQuads; first += 4) {
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), GL_STATIC_DRAW);
+}
+
+void QuadPass::Draw(Run run, bool isDepthTested) {
+    isDepthTested ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBindVertexArray(layout);
+
+    for (const auto& batch : std::span(batches).subspan(run.firstBatch, run.endBatch - run.firstBatch)) {
+        programs[static_cast<int>(batch.shader)].Use();
+        BindTexture(batch.texture, batch.repeats);
+        if (batch.clip) {
+            const Vector2Int min = glm::round(glm::clamp(batch.clip->min, Vector2(), size));
+            const Vector2Int max = glm::round(glm::clamp(batch.clip->max, Vector2(min), size));
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
+        }
+
+        glDrawElements(GL_TRIANGLES, 6 * batch.quadCount, GL_UNSIGNED_INT,
+                       Offset(6 * batch.firstQuad * sizeof(std::uint32_t)));
+        glDisable(GL_SCISSOR_TEST);
+        ++count.calls;
+        count.triangles += 2 * batch.quadCount;
+    }
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,82 @@
+// Draws quads in the order given, in as few calls as their textures and clips allow. All quads of a frame are added
+// before any is drawn, since adding one may rasterise its sprite.
+#pragma once
+
+#include "engine/render/gl/SpriteStore.h"
+
+namespace engine::gl {
+
+class QuadPass {
+public:
+    /// The quads from one call of EndRun to the next.
+    struct Run {
+        std::size_t firstBatch = 0;
+        std::size_t endBatch = 0;
+    };
+
+    QuadPass(DrawCount& count, SpriteStore& sprites);
+
+    /// Starts afresh, for a surface of this size.
+    void Begin(Vector2Int surfaceSize);
+    /// `toClip` projects the corners.
+    void Add(const Quad& quad, const Matrix& toClip);
+    void Add(std::span<const Quad> quads, const Matrix& toClip);
+    /// Shows `picture` in place of a sprite.
+    void Add(const Quad& quad, const Matrix& toClip, const Placement& picture);
+    /// A plain quad that blends from its own colour at the bottom to `top`.
+    void AddGradient(const Quad& quad, const Matrix& toClip, Color top);
+    Run EndRun();
+
+    void Upload();
+    void Draw(Run run, bool isDepthTested);
+
+private:
+    /// From the cheapest to the most able.
+    enum class Shader { Plain, Picture, Effects };
+
+    struct QuadVertex {
+        Vector4 position;
+        Vector2 uv;
+        Color32 color;
+        Color32 outline;
+        Vector3 field;
+        Vector2 shine;
+    };
+
+    struct Batch {
+        Shader shader = Shader::Plain;
+        unsigned texture = 0;
+        bool repeats = false;
+        std::optional<Rectangle> clip;
+        std::size_t firstQuad = 0;
+        std::size_t quadCount = 0;
+        /// In pixels.
+        float area = 0;
+    };
+
+    /// A quad on the surface.
+    struct Projected {
+        std::array<Vector4, 4> corners;
+        /// Of its bottom and left edges, in pixels.
+        Vector2 size;
+    };
+
+    std::optional<Projected> Project(const Quad& quad, const Matrix& toClip) const;
+    void Append(const Quad& quad, const Projected& projected, const Placement& picture, Vector3 field, bool repeats);
+    void Join(Batch next);
+
+    DrawCount& count;
+    SpriteStore& sprites;
+    std::array<Program, 3> programs;
+    GlObject layout{GlObject::Kind::VertexArray};
+    GlObject vertexBuffer{GlObject::Kind::Buffer};
+    GlObject indexBuffer{GlObject::Kind::Buffer};
+    std::size_t indexedQuads = 0;
+
+    Vector2 size;
+    std::vector<QuadVertex> vertices;
+    std::vector<Batch> batches;
+    std::size_t runStart = 0;
+};
+
+}  // namespace engine::gl
