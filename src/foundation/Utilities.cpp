@@ -87,7 +87,11 @@ void SetMaterial(engine::MeshRenderer& meshRenderer, const engine::MaterialPtr& 
 std::optional<DateTime> TryToGetDateTimeFromGoogle() {
     engine::Log::Info("QRV - TryToGetDateTimeFromGoogle");
     const auto request = NetworkTime::Instance->Fetch();
-    engine::Log::Info("QRV - TryToGetDateTimeFromGoogle, data {}", request.Succeeded() ? "got" : "failed");
+    if (request.Succeeded()) {
+        engine::Log::Info("QRV - TryToGetDateTimeFromGoogle, data got");
+    } else {
+        engine::Log::Info("QRV - TryToGetDateTimeFromGoogle, data failed");
+    }
     return NetworkTime::Read(request);
 }
 

@@ -62,12 +62,15 @@ void CurrencyView::PlayPopupAnimation() {
 }
 
 engine::Routine CurrencyView::Count(std::uint64_t start, std::uint64_t value, float duration, Callback onComplete) {
-    for (float elapsed = 0; elapsed <= duration && textField->IsActiveAndEnabled();) {
+    for (float elapsed = 0; elapsed <= duration;) {
+        if (!textField->IsActiveAndEnabled()) {
+            SetText(value);
+            break;
+        }
         elapsed += Time::UnscaledDelta();
         const float t = elapsed < duration ? elapsed / duration : 1;
         SetText(TextExtensions::GetNumberWithAbbreviation(AmountBetween(start, value, t)));
         co_await engine::NextFrame();
     }
-    SetText(value);
     if (onComplete) onComplete();
 }

@@ -23,7 +23,7 @@ void TimerRealtime::OnWake() {
     if (durationSeconds <= 0) return;
 
     Refresh();
-    FinishIfRunOut();
+    if (!IsActive()) InvokeFinished();
 }
 
 void TimerRealtime::OnUpdate() {
@@ -31,7 +31,7 @@ void TimerRealtime::OnUpdate() {
 
     Refresh();
     OnTick.Raise();
-    FinishIfRunOut();
+    if (!IsActive()) InvokeFinished();
 }
 
 void TimerRealtime::OnPauseChanged(bool isPaused) {
@@ -67,8 +67,8 @@ void TimerRealtime::Refresh() {
     for (const auto& view : timerViews) view->SetTime(remainingSeconds);
 }
 
-void TimerRealtime::FinishIfRunOut() {
-    if (IsActive() || isFinishedInvoked) return;
+void TimerRealtime::InvokeFinished() {
+    if (isFinishedInvoked) return;
 
     isFinishedInvoked = true;
     OnFinished.Raise();

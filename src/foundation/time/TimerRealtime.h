@@ -42,7 +42,7 @@ private:
 
     double ElapsedSeconds() const;
     void Refresh();
-    void FinishIfRunOut();
+    void InvokeFinished();
 
     DateTime countdownStartTimeUtc;
     float durationSeconds = 0;

@@ -1,0 +1,106 @@
+#include "foundation/currency/PriceOperations.h"
+#include "level/CurrencyController.h"
+#include "services/application/CurrencyControllerMediator.h"
+#include "support/GameTest.h"
+#include "ui/effects/AttractableParticlesSystemUI.h"
+#include "ui/windows/UI.h"
+
+namespace {
+
+using enum CurrencyId;
+using namespace CurrencyControllerMediator;
+
+class WalletTest : public GameTest {
+protected:
+    static CurrencyController& Wallet() { return *CurrencyController::Instance; }
+    static std::string Balance() { return GetBalance().ToString(); }
+
+    void StartWith(std::uint64_t gold, std::uint64_t gems) {
+        Preset("GoldAmount", std::to_string(gold));
+        Preset("GemsAmount", std::to_string(gems));
+        Start();
+    }
+};
+
+TEST_F(WalletTest, StartsWithFiftyGoldAndKeepsWhatIsSaved) {
+    Preset("GemsAmount", "-3");
+    Start();
+    EXPECT_EQ(Balance(), "Bills: 50, Gems: 0");
+    EXPECT_EQ(Wallet().IncomeMultiplier(), 1u);
+
+    Wallet().Gold().Set(std::numeric_limits<std::uint64_t>::max());
+    Wallet().Gems().Set(7);
+    Wallet().Save();
+    Restart();
+    EXPECT_EQ(Balance(), "Bills: 18446744073709551615, Gems: 7");
+}
+
+TEST_F(WalletTest, ARoundsGoldIsSharedAmongItsHolesAndDroppedWithoutAny) {
+    StartWith(0, 0);
+    for (const int holes : {3, 0}) {
+        Wallet().AddCollectedGold(7);
+        Wallet().ReceiveCollectedGold(holes);
+        EXPECT_EQ(Wallet().Gold().Amount(), 2u) << holes;
+        EXPECT_EQ(Wallet().CollectedGoldPerRound(), 0u) << holes;
+    }
+}
+
+TEST_F(WalletTest, DrawsCoverTheirRangesWithoutTheUpperBound) {
+    Start();
+    std::set<std::uint64_t> rewards, multipliers;
+    for (int i = 0; i < 500; ++i) {
+        Wallet().GenerateLevelReward(1);
+        Wallet().GenerateAdRewardMultiplier();
+        rewards.insert(Wallet().LevelGoldReward());
+        multipliers.insert(Wallet().AdRewardMultiplier());
+    }
+    EXPECT_THAT((std::array{*rewards.begin(), *rewards.rbegin(), *multipliers.begin(), *multipliers.rbegin()}),
+                testing::ElementsAre(30, 49, 2, 9));
+}
+
+TEST_F(WalletTest, TheMultiplierAppliesToTheGoldAlone) {
+    StartWith(0, 0);
+    const engine::Heard rewards(Wallet().OnReward);
+    Wallet().SetLevelGoldReward(40);
+    Wallet().GenerateLevelRewardGems();
+    Wallet().AddLevelReward(3);
+    EXPECT_EQ(Balance(), "Bills: 120, Gems: 5");
+    EXPECT_EQ(rewards.Count(), 1);
+}
+
+TEST_F(WalletTest, APriceIsPaidInOneCurrency) {
+    StartWith(100, 10);
+    ReduceBalance({{Gems, 2}, {Bills, 10}});
+    EXPECT_EQ(Balance(), "Bills: 90, Gems: 10");
+    ReduceBalance({{Experience, 5}, {Gems, 2}});
+    EXPECT_EQ(Balance(), "Bills: 90, Gems: 8");
+}
+
+TEST_F(WalletTest, ARewardFromAPointSkipsItsEmptyParts) {
+    StartWith(0, 0);
+    const Price reward{{Bills, 0}, {Gems, 3}, {Experience, 9}};
+    const engine::Heard goldChanges(Wallet().Gold().OnIncrease);
+    const engine::Heard goldFlights(UI::Instance->AttractablePSGold().OnCompleted);
+    const engine::Heard gemFlights(UI::Instance->AttractablePSGems().OnCompleted);
+
+    IncreaseBalance(reward);
+    IncreaseBalance(reward, {});
+    Wait(3);
+    EXPECT_EQ(Balance(), "Bills: 0, Gems: 6");
+    EXPECT_EQ(goldChanges.Count(), 1);
+    EXPECT_EQ(goldFlights.Count(), 0);
+    EXPECT_EQ(gemFlights.Count(), 1);
+}
+
+TEST_F(WalletTest, AnOperationCanTakeAShareOfTheBalance) {
+    using Operation = PriceOperations::PriceOperation;
+    using enum Operation::OperationAmountType;
+    StartWith(200, 1000);
+    EXPECT_EQ((Operation{Gems, PercentFromPlayersCurrencyAmount, 50, 10}.Value()), 100u);
+    EXPECT_EQ((Operation{Bills, PercentFromPlayersCurrencyAmount, 50, 10}.Value()), 50u);
+    EXPECT_EQ((Operation{Gems, AddPercentFromPlayersCurrencyAmount, 50, 10}.Value()), 150u);
+    EXPECT_EQ((Operation{Gems, AddPercentFromPlayersCurrencyAmount, 50, -10}.Value()), 50u);
+    EXPECT_EQ((Operation{Experience, AddPercentFromPlayersCurrencyAmount, 50, 10}.Value()), 50u);
+}
+
+}  // namespace
