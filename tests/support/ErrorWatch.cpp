@@ -21,7 +21,8 @@ void ErrorWatch::OnMessage(const engine::Log::Entry& entry) {
 }
 
 int ErrorWatch::Take(std::string_view text) {
-    return static_cast<int>(std::erase_if(errors, [=](const auto& error) { return error.message.find(text) != std::string::npos; }));
+    return static_cast<int>(
+        std::erase_if(errors, [=](const auto& error) { return error.message.find(text) != std::string::npos; }));
 }
 
 bool ErrorWatch::WasLogged(std::string_view text) const {
@@ -31,6 +32,11 @@ bool ErrorWatch::WasLogged(std::string_view text) const {
 std::string ErrorWatch::Report() const {
     constexpr std::size_t Shown = 3;
     std::string report = fmt::format("{} unexpected errors were logged:\n", errors.size());
-    for (std::size_t i = 0; i < std::min(errors.size(), Shown); ++i) report += errors[i].message + "\n" + errors[i].stackTrace;
+    for (std::size_t i = 0; i < std::min(errors.size(), Shown); ++i)
+        report += errors[i].message + "\n" + errors[i].stackTrace;
     return report;
+}
+
+void ErrorWatch::ForgiveErrors() {
+    std::erase_if(errors, [](const auto& error) { return error.severity == engine::Log::Severity::Error; });
 }

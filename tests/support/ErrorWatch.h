@@ -13,6 +13,8 @@ public:
 
     /// Forgets the errors that contain `text`, and says how many there were.
     int Take(std::string_view text);
+    /// Forgets all errors, but not the exceptions.
+    void ForgiveErrors();
     /// Whether a line of any severity contained `text`. Only the latest lines are kept.
     bool WasLogged(std::string_view text) const;
 

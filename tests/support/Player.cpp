@@ -2,14 +2,13 @@
 
 #include <cstdlib>
 
-#include <SDL2/SDL.h>
-
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Label.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "platform/desktop/OffscreenContext.h"
 #include "platform/desktop/SqliteStore.h"
 #include "platform/local/GivenClock.h"
 #include "ui/buttons/BaseButton.h"
@@ -61,18 +60,7 @@ std::optional<Vector2> ReachablePixel(const BaseButton& button) {
 struct Player::Eyes {
     explicit Eyes(Vector2Int size) : context(size) {}
 
-    struct Context {
-        explicit Context(Vector2Int size) {
-            SDL_VideoInit("offscreen");
-            SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-            SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-            SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-            SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-            SDL_GL_CreateContext(SDL_CreateWindow("", 0, 0, size.x, size.y, SDL_WINDOW_OPENGL));
-        }
-    } context;
+    platform::OffscreenContext context;
     engine::Renderer renderer;
 };
 

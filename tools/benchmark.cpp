@@ -1,0 +1,143 @@
+// Measures the real scene at 540 by 960 and prints `name value` lines.
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "engine/render/Renderer.h"
+#include "level/Level.h"
+#include "level/LevelController.h"
+#include "level/layouts/LevelsGenerator.h"
+#include "support/Player.h"
+#include "support/Usage.h"
+
+namespace {
+
+using Samples = std::vector<double>;
+
+template <class Work>
+double Milliseconds(const Work& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Percentile(Samples samples, double share) {
+    std::ranges::sort(samples);
+    return samples.at(static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1)));
+}
+
+void Print(std::string_view name, double value) {
+    fmt::print("{} {:.4g}\n", name, value);
+    std::fflush(stdout);
+}
+
+/// Loading the libraries counts too, so this asks the system rather than a clock started in main.
+double MillisecondsSinceProcessStart() {
+    constexpr int StartTimeField = 22;
+    std::ifstream stat("/proc/self/stat");
+    std::string field;
+    for (int i = 0; i < StartTimeField; ++i) stat >> field;
+
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return (static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9 - started) * 1000;
+}
+
+void DrawAndFinish(Player& player) {
+    player.Draw();
+    engine::Renderer::Current().Finish();
+}
+
+/// A regular level whatever its number, with a drink above each hole and nothing to interrupt.
+void EnterLevel(Player& player, int level) {
+    player.options.configOverrides["LevelController"] = R"({"enableBonusLevel": false, "enableBossLevel": false})";
+    player.options.configOverrides["LocalServices"] = R"({"ads": {"hasFill": false}})";
+    player.PresetLevel(level);
+    player.Preset("MergeSystem.Items", R"([{"level": 28, "cellIndex": 0}, {"level": 27, "cellIndex": 1},
+        {"level": 26, "cellIndex": 2}, {"level": 25, "cellIndex": 3}, {"level": 24, "cellIndex": 4}])");
+    player.Start();
+    player.Wait(3);
+    if (player.CanPress("Close")) player.Tap("Close");
+    player.Tap("Play");
+    player.Wait(1);
+}
+
+/// Calls `frame` for every frame from the burst to the fall of the last foam.
+void PlayRound(Player& player, const Callback& frame) {
+    player.Tap("Start");
+    player.Wait(2.3f);
+    while (LevelsGenerator::Instance->CurrentLevel().CurrentState() == Level::State::Foam) frame();
+}
+
+void MeasureStart() {
+    Player player;
+    app::Game game(player.options);
+    game.Step(player.input);
+    DrawAndFinish(player);
+    Print("start_ms", MillisecondsSinceProcessStart());
+}
+
+void MeasureUpdates() {
+    Player player;
+    EnterLevel(player, 100);
+
+    Samples refills;
+    for (int i = 0; i < 9; ++i) {
+        refills.push_back(Milliseconds([&] {
+            LevelController::Instance->ResetStage();
+            player.Step();
+        }));
+        player.Wait(0.5f);
+    }
+
+    Samples frames;
+    PlayRound(player, [&] { frames.push_back(Milliseconds([&] { player.Step(); })); });
+    Print("update_median_ms", Percentile(frames, 0.5));
+    Print("update_p99_ms", Percentile(frames, 0.99));
+    Print("refill_ms", Percentile(refills, 0.5));
+}
+
+double IdleMilliseconds(int level) {
+    Player player;
+    EnterLevel(player, level);
+    Samples frames(600);
+    for (auto& frame : frames) frame = Milliseconds([&] { player.Step(); });
+    return Percentile(frames, 0.5);
+}
+
+void MeasureDrawing() {
+    Player player;
+    EnterLevel(player, 100);
+    DrawAndFinish(player);
+
+    Samples frames;
+    int drawCalls = 0;
+    PlayRound(player, [&] {
+        frames.push_back(Milliseconds([&] {
+            player.Step();
+            DrawAndFinish(player);
+        }));
+        drawCalls = std::max(drawCalls, engine::Renderer::Current().DrawCalls());
+    });
+    Print("draw_calls", drawCalls);
+    Print("frame_median_ms", Percentile(frames, 0.5));
+}
+
+}  // namespace
+
+int main() {
+    try {
+        MeasureStart();
+        MeasureUpdates();
+        MeasureDrawing();
+        Print("peak_mib", usage::PeakMiB());
+        Print("idle_ratio", IdleMilliseconds(1000) / IdleMilliseconds(10));
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "benchmark failed: {}\n", error.what());
+        return 1;
+    }
+}

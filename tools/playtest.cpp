@@ -1,0 +1,83 @@
+// Lets the bot play the real game without a window, and prints the rounds that each level took.
+#include <set>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/tween/TweenRunner.h"
+#include "support/Bot.h"
+#include "support/Monkey.h"
+#include "support/Usage.h"
+
+namespace {
+
+struct Request {
+    int levels = 1;
+    std::uint64_t seed = 1;
+    std::string mode = "holes";
+    std::string dataFolder;
+    std::string shotsFolder;
+    std::vector<int> size{540, 960};
+    int framesPerSecond = 60;
+    int maxRounds = 12;
+    float monkeyMinutes = 0;
+};
+
+void Play(const Request& request) {
+    Player player;
+    player.options.seed = request.seed;
+    player.options.screenSize = {request.size[0], request.size[1]};
+    player.input.seconds = 1.0f / static_cast<float>(request.framesPerSecond);
+    if (!request.dataFolder.empty()) player.options.dataFolder = request.dataFolder;
+    player.Start();
+
+    if (request.monkeyMinutes > 0) Monkey(player, request.seed).Play(request.monkeyMinutes);
+
+    Bot bot(player, {.prefersStairs = request.mode == "stairs", .isCurious = true});
+    std::set<std::string> shot;
+    bot.onMoment = [&](const std::string& moment) {
+        if (request.shotsFolder.empty() || !shot.insert(moment).second) return;
+        player.Shoot(fmt::format("{}/{:02}-{}.png", request.shotsFolder, shot.size(), moment));
+    };
+
+    for (int i = 0; i < request.levels; ++i) {
+        const auto [level, rounds] = bot.PlayLevel();
+        fmt::print("level {}: {} rounds ({} objects, {} tweens, {} listeners, {:.0f} MiB)\n", level, rounds,
+                   player.Game().GetScene().ObjectCount(), engine::TweenRunner::Current().Count(),
+                   engine::EventBase::TotalListeners(), usage::ResidentMiB());
+        std::fflush(stdout);
+        // After the monkey, the board may be in any state of neglect.
+        if (rounds > request.maxRounds && request.monkeyMinutes == 0)
+            throw std::runtime_error("That is too many rounds");
+    }
+    player.Quit();
+    if (!player.log.IsClean()) throw std::runtime_error(player.log.Report());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Request request;
+    CLI::App app("Lets the bot play Brimo Merge without a window. The same seed gives the same game.");
+    app.add_option("--levels", request.levels, "How many levels to play")->check(CLI::PositiveNumber);
+    app.add_option("--seed", request.seed);
+    app.add_option("--mode", request.mode, "The stairs are taken once they are open")
+        ->check(CLI::IsMember({"holes", "stairs"}));
+    app.add_option("--data-dir", request.dataFolder, "Keep the saves here; a fresh temporary folder otherwise");
+    app.add_option("--shots", request.shotsFolder, "Render a picture of each screen and moment into this folder");
+    app.add_option("--size", request.size, "Of the screen, as WxH")
+        ->delimiter('x')
+        ->expected(2)
+        ->check(CLI::PositiveNumber);
+    app.add_option("--fps", request.framesPerSecond)->check(CLI::Range(10, 1000));
+    app.add_option("--max-rounds", request.maxRounds, "Fail when a level takes more");
+    app.add_option("--monkey", request.monkeyMinutes, "First do random things for this many minutes of game time");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        Play(request);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "playtest failed: {}\n", error.what());
+        return 1;
+    }
+}
