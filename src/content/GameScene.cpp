@@ -1,6 +1,8 @@
 #include "content/GameScene.h"
 
 #include "content/Cameras.h"
+#include "content/RootCanvas.h"
+#include "content/SharedEffects.h"
 #include "content/Stage.h"
 #include "content/board/Board.h"
 #include "content/board/Collection.h"
@@ -32,6 +34,8 @@
 #include "services/ads/LevelPlayManager.h"
 #include "services/analytics/AnalyticsMediator.h"
 #include "services/application/ApplicationEventsProvider.h"
+#include "ui/effects/ParticlesController.h"
+#include "ui/windows/UI.h"
 
 namespace content {
 namespace {
@@ -46,14 +50,14 @@ std::vector<Component*> WakeOrder(const Stage& stage) {
         &stage.Get<PlayerController>(),
         &stage.Get<CameraAgent>(),
         &stage.Get<CameraController>(),
-        // &stage.Get<UI>(),
+        &stage.Get<UI>(),
         &stage.Get<AnalyticsMediator>(),
         &stage.Get<LevelPlayManager>(),
         // Closing itself at the start switches merge input on, so it comes before those that switch it off.
         &stage.Get<NewItemWindow>(),
         &stage.Get<LevelController>(),
         &stage.Get<ProgressionController>(),
-        // &stage.Get<ParticlesController>(),
+        &stage.Get<ParticlesController>(),
         &stage.Get<SettingsWindow>(),
         &stage.Get<VibrationController>(),
         &stage.Get<HUD>(),
@@ -89,7 +93,7 @@ void BuildScene(const engine::Config& config) {
 
     BuildInputAndCameras(stage);
 
-    // BuildRootCanvas(stage);
+    BuildRootCanvas(stage);
 
     BuildAdsAndAnalytics(stage);
 
@@ -101,7 +105,7 @@ void BuildScene(const engine::Config& config) {
 
     BuildCollection(stage);
 
-    // BuildSharedEffects(stage);
+    BuildSharedEffects(stage);
 
     // BuildSound(stage);
 

@@ -74,6 +74,8 @@ struct TextStyle {
 
 /// <sprite=0> is the coin, <sprite=1> the video sign, <sprite=2> the gem and <sprite=3> experience.
 engine::Label& Label(Parent parent, At at, Vector2 box, const std::string& text, const TextStyle& style = {});
+/// The same on a rectangle that is already there.
+engine::Label& AddLabel(RectObject& rect, const std::string& text, const TextStyle& style = {});
 /// Wrapping ink text, for a cream panel.
 engine::Label& Paragraph(Parent parent, At at, Vector2 box, const std::string& text, float size = 32);
 

@@ -13,6 +13,8 @@ namespace kit {
 // The root canvas, from the back: the shared dimmer, the content layer, the counters with their particles, the top
 // layer. The counters take the top 110 units of the screen, on the left and on the right.
 
+inline constexpr auto TopLayerName = "TopLayer";
+
 /// For windows and popups. It ends above the banner, and what is built later is drawn later.
 RectObject& ContentLayer(const content::Stage& stage);
 /// The whole screen, above the counters: for covers, the banner's place and developers' tools.

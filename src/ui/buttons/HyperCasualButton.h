@@ -5,6 +5,11 @@
 
 #include "ui/buttons/BaseButton.h"
 
+namespace engine {
+class Graphic;
+class ShineEffect;
+}  // namespace engine
+
 class HyperCasualButton : public BaseButton {
 public:
     /// The part that scales; optional.
@@ -61,14 +66,21 @@ protected:
     void OnDestroy() override;
 
 private:
+    struct Tinted {
+        Ref<engine::Graphic> graphic;
+        Color color;
+    };
+
+    engine::ShineEffect* Shiny() const;
     tween::Tween NewLook();
     void JoinTint(const tween::Tween& look, Color color, float duration) const;
     void JoinInitialColors(const tween::Tween& look, float duration) const;
 
     Vector3 initialScale{1};
     Quaternion initialIconRotation = engine::NoRotation;
-    std::vector<Color> initialColorsImages;
-    std::vector<Color> initialColorsTexts;
+    /// The images, then the labels.
+    std::vector<Tinted> initialColors;
     bool isInitialized = false;
+    bool isPressed = false;
     bool isIconShakePlaying = false;
 };

@@ -6,4 +6,5 @@
 class HyperCasualButtonScrollRectDetector : public Component {
 private:
     void OnStart() override;
+    void Detect() const;
 };

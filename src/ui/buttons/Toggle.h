@@ -17,14 +17,11 @@ public:
     void ToggleOffNow();
     void ToggleOpposite();
 
-protected:
-    void OnWake() override;
-
 private:
     void SetState(bool on);
     tween::Tween Slide();
     void Snap();
-    float HandlePosition();
+    float HandlePosition() const;
     tween::Key SlideId() const;
 
     /// Read on first use, since an owner may turn the toggle before it has woken.

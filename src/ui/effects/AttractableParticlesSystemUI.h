@@ -1,6 +1,7 @@
 // Plays bursts of coins or gems that spring out of a world point and fly into a counter. Bursts run on real time.
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/Handles.h"
@@ -30,7 +31,7 @@ public:
     void Play(Vector3 from, Vector3 to);
     void Play(Vector3 from, Vector3 to, int amount);
     void Play(Vector3 from, Vector3 to, int amount, float duration);
-    /// Ends every burst and takes its particles back.
+    /// Takes the particles of every burst back into the pool.
     void Stop();
 
     void CreatePool();
@@ -42,10 +43,18 @@ public:
 private:
     using Particles = std::vector<Ref<AttractableParticleUI>>;
 
+    /// The particles of one burst.
+    struct Flock {
+        Particles particles;
+        int timesStopped = 0;
+    };
+
     void OnWake() override { CreatePool(); }
     void OnEnable() override { Stop(); }
 
     engine::Routine Burst(Vector2 from, Vector2 to, int amount, float duration);
+    engine::Routine Leg(const Flock& flock, float duration, float (*ease)(float));
+    std::span<const Ref<AttractableParticleUI>> Remaining(const Flock& flock) const;
     AttractableParticleUI& TakeParticle();
 
     Particles pooledParticles;

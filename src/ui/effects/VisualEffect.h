@@ -1,7 +1,7 @@
 // Plays the particle system on its object: now, at a place, after a delay, or queued one place per frame.
 #pragma once
 
-#include <deque>
+#include <vector>
 
 #include "foundation/Vocabulary.h"
 
@@ -29,9 +29,11 @@ public:
     void StopNow();
 
 private:
-    void OnUpdate() override;
+    // A routine, not an update: thousands of standing objects each carry an effect.
+    engine::Routine PlayQueue();
     engine::ParticleSystem& System() const;
 
     Ref<engine::ParticleSystem> particleSystem;
-    std::deque<Vector3> sequence;
+    std::vector<Vector3> sequence;
+    engine::RoutineHandle queuePlayer;
 };

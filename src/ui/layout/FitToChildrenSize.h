@@ -21,6 +21,6 @@ public:
 
 private:
     void OnUpdate() override;
-    std::vector<RectObject*> MeasuredRects() const;
-    std::optional<engine::Rectangle> CalculateBounds(const std::vector<RectObject*>& rects) const;
+    std::vector<SceneObject*> MeasuredObjects() const;
+    std::optional<engine::Rectangle> CalculateBounds(const std::vector<SceneObject*>& objects) const;
 };

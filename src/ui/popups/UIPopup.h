@@ -41,6 +41,7 @@ protected:
     virtual void OnHide() {}
 
 private:
+    tween::Tween NewTransition();
     void TryPauseTime();
     void SetTakesInput(bool takesInput);
 

@@ -36,9 +36,8 @@ private:
     void SetUpFill();
     void PopAnimation();
     void FixScale(float normalizedValue);
-    float MovingAnchor() const;
-    void SetMovingAnchor(float x);
-    float AnchorFor(float normalizedValue) const;
+    float ShownValue() const;
+    void SetShownValue(float normalizedValue);
 
     /// Read before the first pop, since a bar in a closed window is filled before it has woken.
     std::optional<Color> initialColor;

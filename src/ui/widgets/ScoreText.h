@@ -16,10 +16,11 @@ public:
     float animTime = 0.5f;
     /// At the end.
     float scale = 0.5f;
+    Ease fadeEase = Ease::OutQuad;
     /// Optional.
     Ref<engine::SpriteRenderer> image;
 
-    /// Turns it to the camera, as every frame does.
+    /// Activates it and hangs it on the main camera.
     void Initialize();
     void SetTextAndPlay(Vector3 position, const std::string& value, float upDistance = DefaultRise);
     void SetTextAndPlay(Vector3 position, Color color, const std::string& value);

@@ -1,0 +1,42 @@
+#include "ui/popups/HintPopup.h"
+
+#include "engine/canvas/CanvasGroup.h"
+#include "ui/buttons/HyperCasualButton.h"
+
+namespace {
+
+constexpr float ReadingTime = 2;
+
+}  // namespace
+
+void HintPopup::OnEnable() {
+    closeButton->onClicked.Add(*this, &HintPopup::Hide);
+}
+
+void HintPopup::OnDisable() {
+    if (closeButton) closeButton->onClicked.Remove(*this, &HintPopup::Hide);
+}
+
+void HintPopup::Show() {
+    ShowNow();
+    tween::Kill(*canvasGroup);
+    tween::Fade(*canvasGroup, 1, fadeDuration);
+    tween::Delay(*this, ReadingTime, [this] { isShown = true; }).SetId(*canvasGroup).Unscaled();
+}
+
+void HintPopup::ShowNow() {
+    isHidden = false;
+    Object().SetActive(true);
+}
+
+void HintPopup::Hide() {
+    isHidden = true;
+    tween::Kill(*canvasGroup);
+    tween::Fade(*canvasGroup, 0, fadeDuration).SetId(*this).OnComplete([this] { HideNow(); });
+}
+
+void HintPopup::HideNow() {
+    isHidden = true;
+    Object().SetActive(false);
+    canvasGroup->SetAlpha(0);
+}
