@@ -38,7 +38,9 @@ void InsetCaption(HyperCasualButton& button, float leftInset) {
 RectObject& AddIconPlace(HyperCasualButton& button) {
     const Vector2 size = button.Rect().Size();
     const float side = std::min(size.x, size.y);
-    if (!button.text || button.Text().Text().empty()) {
+    // The rules fill some captions in later, so a wide button keeps room for one.
+    const bool hasCaption = button.text && (!button.Text().Text().empty() || size.x >= 2 * size.y);
+    if (!hasCaption) {
         return Group(button, "IconPlace", {0, FaceCenter(button)}, Vector2(side * LoneIconSize));
     }
 

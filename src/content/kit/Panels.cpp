@@ -52,7 +52,7 @@ RectObject& Panel(Parent parent, Vector2 size, const std::string& title, Color r
     const auto sprite = engine::Sprite::Named("panel", engine::Borders{52, 62, 52, 56});
     panel.Add<engine::Image>(sprite, engine::Image::Type::Sliced).SetRaycastTarget(true);
     if (!title.empty()) {
-        Ribbon(panel, {0, RibbonHeight / 2 - 60, anchor::Top}, {size.x * 0.66f, RibbonHeight}, title, ribbon);
+        Ribbon(panel, {0, RibbonHeight / 2 - 60, anchor::Top}, {size.x * 0.62f, RibbonHeight}, title, ribbon);
     }
     return panel;
 }

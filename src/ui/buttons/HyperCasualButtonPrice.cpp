@@ -29,16 +29,16 @@ void HyperCasualButtonPrice::OnDestroy() {
 
 void HyperCasualButtonPrice::SignEvents() {
     auto& wallet = *CurrencyController::Instance;
-    wallet.Gold().OnChanged.Add(*this, &HyperCasualButtonPrice::UpdateInteractivity);
-    wallet.Gems().OnChanged.Add(*this, &HyperCasualButtonPrice::UpdateInteractivity);
+    wallet.Gold().OnChanged.Add(*this, &HyperCasualButtonPrice::CurrencyManagerOnCurrencyChanged);
+    wallet.Gems().OnChanged.Add(*this, &HyperCasualButtonPrice::CurrencyManagerOnCurrencyChanged);
 }
 
 void HyperCasualButtonPrice::RemoveEvents() {
     const auto& wallet = CurrencyController::Instance;
     if (!wallet) return;
 
-    wallet->Gold().OnChanged.Remove(*this, &HyperCasualButtonPrice::UpdateInteractivity);
-    wallet->Gems().OnChanged.Remove(*this, &HyperCasualButtonPrice::UpdateInteractivity);
+    wallet->Gold().OnChanged.Remove(*this, &HyperCasualButtonPrice::CurrencyManagerOnCurrencyChanged);
+    wallet->Gems().OnChanged.Remove(*this, &HyperCasualButtonPrice::CurrencyManagerOnCurrencyChanged);
 }
 
 bool HyperCasualButtonPrice::CanBeBought() const {

@@ -41,6 +41,7 @@ protected:
 private:
     void SignEvents();
     void RemoveEvents();
+    void CurrencyManagerOnCurrencyChanged() { UpdateInteractivity(); }
     bool ShowsPressLooks() const { return !isDeactivatedForced && CanBeBought(); }
 
     std::optional<Price> currentPrice;

@@ -29,7 +29,7 @@ engine::Routine AttractableParticlesSystemUI::Burst(Vector2 from, Vector2 to, in
     Flock flock{.timesStopped = timesStopped};
     for (int i = 0; i < amount; ++i) {
         auto& particle = *flock.particles.emplace_back(TakeParticle());
-        if (!sprites.empty()) particle.SetSprite(engine::Random::Pick(sprites));
+        SetRandomSprite(particle);
         particle.TeleportTo(from);
         particle.SetScale(0);
         particle.SetTargetScreenPoint(from + engine::Random::InsideUnitCircle() * splashRadius);
@@ -62,6 +62,10 @@ engine::Routine AttractableParticlesSystemUI::Leg(const Flock& flock, float dura
 std::span<const Ref<AttractableParticleUI>> AttractableParticlesSystemUI::Remaining(const Flock& flock) const {
     if (flock.timesStopped != timesStopped) return {};
     return flock.particles;
+}
+
+void AttractableParticlesSystemUI::SetRandomSprite(AttractableParticleUI& particle) const {
+    if (!sprites.empty()) particle.SetSprite(engine::Random::Pick(sprites));
 }
 
 void AttractableParticlesSystemUI::Stop() {

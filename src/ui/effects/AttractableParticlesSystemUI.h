@@ -56,6 +56,7 @@ private:
     engine::Routine Leg(const Flock& flock, float duration, float (*ease)(float));
     std::span<const Ref<AttractableParticleUI>> Remaining(const Flock& flock) const;
     AttractableParticleUI& TakeParticle();
+    void SetRandomSprite(AttractableParticleUI& particle) const;
 
     Particles pooledParticles;
     Particles activeParticles;

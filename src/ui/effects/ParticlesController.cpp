@@ -5,11 +5,14 @@
 #include "merge/items/Item.h"
 
 void ParticlesController::OnEnable() {
-    GameManager::Instance->MergeSystem().OnMerge.Add(
-        *this, [this](const auto& item) { smokePs->PlaySequence(item.Object().Position()); });
+    GameManager::Instance->MergeSystem().OnMerge.Add(*this, &ParticlesController::MergeSystem_OnMerge);
 }
 
 void ParticlesController::OnDisable() {
     const auto& game = GameManager::Instance;
-    if (game && game->mergeSystem) game->MergeSystem().OnMerge.RemoveAll(*this);
+    if (game && game->mergeSystem) game->MergeSystem().OnMerge.Remove(*this, &ParticlesController::MergeSystem_OnMerge);
+}
+
+void ParticlesController::MergeSystem_OnMerge(const Component& item) {
+    smokePs->PlaySequence(item.Object().Position());
 }

@@ -21,4 +21,5 @@ private:
     void OnWake() override { Instance = *this; }
     void OnEnable() override;
     void OnDisable() override;
+    void MergeSystem_OnMerge(const Component& item);
 };

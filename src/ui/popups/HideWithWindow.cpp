@@ -6,14 +6,14 @@
 void HideWithWindow::OnWake() {
     window = Object().FindInParents<UIWindow>();
     if (window) {
-        window->OnOpen.Add(*this, &HideWithWindow::Show);
-        window->OnClose.Add(*this, &HideWithWindow::Hide);
+        window->OnOpen.Add(*this, &HideWithWindow::WindowOnOpen);
+        window->OnClose.Add(*this, &HideWithWindow::WindowOnClose);
     }
 
     popup = Object().FindInParents<UIPopup>();
     if (popup) {
-        popup->OnOpened.Add(*this, &HideWithWindow::Show);
-        popup->OnClosed.Add(*this, &HideWithWindow::Hide);
+        popup->OnOpened.Add(*this, &HideWithWindow::WindowOnOpen);
+        popup->OnClosed.Add(*this, &HideWithWindow::WindowOnClose);
     }
 }
 

@@ -14,6 +14,8 @@ public:
 private:
     void OnWake() override;
     void OnDestroy() override;
+    void WindowOnOpen() { Show(); }
+    void WindowOnClose() { Hide(); }
 
     Ref<UIWindow> window;
     Ref<UIPopup> popup;
