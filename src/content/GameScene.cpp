@@ -10,6 +10,7 @@
 #include "content/screens/Screens.h"
 #include "content/services/AdsAndAnalytics.h"
 #include "content/services/Maintenance.h"
+#include "content/sound/SoundContent.h"
 #include "foundation/currency/CurrenciesConfig.h"
 #include "foundation/time/NetworkTime.h"
 #include "level/CurrencyController.h"
@@ -22,6 +23,7 @@
 #include "level/input/InputController.h"
 #include "level/input/PlayerController.h"
 #include "level/layouts/LevelsGenerator.h"
+#include "level/sound/SoundManager.h"
 #include "level/themes/ThemesManager.h"
 #include "merge/MergeSystem.h"
 #include "merge/NewItemWindow.h"
@@ -69,7 +71,7 @@ std::vector<Component*> WakeOrder(const Stage& stage) {
         &stage.Get<LevelsGenerator>(),
         &stage.Get<Level>(),
         &stage.Get<ThemesManager>(),
-        // &stage.Get<SoundManager>(),
+        &stage.Get<SoundManager>(),
     };
     // clang-format on
 }
@@ -107,7 +109,7 @@ void BuildScene(const engine::Config& config) {
 
     BuildSharedEffects(stage);
 
-    // BuildSound(stage);
+    BuildSound(stage);
 
     // BuildMetaFeatures(stage);
 

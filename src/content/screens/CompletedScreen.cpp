@@ -81,7 +81,7 @@ engine::CanvasGroup& BuildLeaderboardPage(const Stage& stage, CompletedWindow& w
 }
 
 void BuildThemePicture(FillableReward& reward, RectObject& panel) {
-    auto& frame = kit::Group(panel, "ThemePicture", {0, 40}, {270, 270});
+    auto& frame = kit::Group(panel, "ThemePicture", {-115, 35}, {280, 280});
     auto& picture = kit::Group(frame, "Fitted");
     reward.aspectRatioFitter = picture.Add<engine::AspectFitter>();
 
@@ -102,7 +102,7 @@ engine::CanvasGroup& BuildThemePage(CompletedWindow& window) {
     auto& panel = kit::Panel(page, {620, 540}, "", palette::Red, {0, -30});
     kit::Label(panel, {0, 215}, {500, 60}, "NEW THEME", {44, palette::Ink});
     BuildThemePicture(reward, panel);
-    reward.progressText = kit::Label(panel, {0, -60}, {300, 90}, "", {72, palette::Gold});
+    reward.progressText = kit::Label(panel, {155, 35}, {230, 110}, "", {84, palette::Gold});
 
     // These stand where the next page has no button, so that a double tap starts no video and takes no reward.
     reward.okButton = kit::Button(panel, "ThemeOk", {0, -178}, {262, 102}, palette::Green, "OK");

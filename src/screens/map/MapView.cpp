@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/Image.h"
 #include "engine/data/Fields.h"
 #include "level/LevelController.h"
 #include "screens/map/MapCurrentLevelPointer.h"
@@ -76,6 +77,7 @@ void MapView::PlacePointer() {
     auto& pointer = *mapCurrentLevelPointer;
     pointer.Object().SetParent(&bubble, false);
     pointer.Object().SetLocalPosition({});
+    pointer.Object().SetSiblingIndex(currentLevelItem->highlight->Object().SiblingIndex());
     pointer.SetColor(currentLevelItem->GetColor());
     pointer.SetEnabled(true);
 }
