@@ -8,7 +8,7 @@
 namespace engine {
 namespace {
 
-constexpr float WidestOutline = 0.2f;
+constexpr float WidestOutline = 0.15f;
 /// Wrapped text is tried smaller and smaller by this factor.
 constexpr float ShrinkStep = 0.96f;
 constexpr float FitTolerance = 0.1f;

@@ -54,7 +54,7 @@ public:
     const Margins& GetMargins() const { return margins; }
     void SetMargins(Margins newMargins);
 
-    /// `width` is a share of the font size, up to 0.2; 0.1 is a bold rim. SetColor does not tint it, but SetAlpha
+    /// `width` is a share of the font size, up to 0.15; 0.1 is a bold rim. SetColor does not tint it, but SetAlpha
     /// fades it.
     void SetOutline(Color color, float width);
 

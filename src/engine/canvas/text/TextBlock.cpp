@@ -12,6 +12,8 @@ namespace {
 // In ems. A line is one em tall.
 constexpr float LineGap = 0.16f;
 constexpr float BoldWeight = 0.014f;
+/// The typeface's own space is too narrow to show between outlined words.
+constexpr float ExtraWordSpace = 0.06f;
 constexpr float SpriteSize = 1.05f;
 constexpr float SpriteAdvance = 1.15f;
 /// Room around a shape for its soft edge.
@@ -43,9 +45,17 @@ TextBlock::TextBlock(std::span<const StyledCharacter> text, const TextStyle& sty
     }
 }
 
-float TextBlock::AdvanceOf(const StyledCharacter& character) const {
-    const float ems = character.sprite ? SpriteAdvance : GlyphOf(character.code).advance + 2 * WeightOf(character);
-    return ems * character.scale * style.fontSize;
+float TextBlock::AdvanceAt(std::span<const StyledCharacter> text, std::size_t index) const {
+    const StyledCharacter& character = text[index];
+    const float em = character.scale * style.fontSize;
+    if (character.sprite) return SpriteAdvance * em;
+
+    const Glyph& glyph = GlyphOf(character.code);
+    if (!glyph.sprite) return (glyph.advance + ExtraWordSpace) * em;
+
+    const bool isPair = index + 1 < text.size() && text[index + 1].code > ' ';
+    const float kerning = isPair ? Font::Get().Kerning(glyph, GlyphOf(text[index + 1].code)) : 0;
+    return (glyph.advance + kerning + 2 * WeightOf(character)) * em;
 }
 
 std::size_t TextBlock::LineLength(std::span<const StyledCharacter> text) {
@@ -53,7 +63,7 @@ std::size_t TextBlock::LineLength(std::span<const StyledCharacter> text) {
     std::size_t wordStart = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i].code == '\n') return i + 1;
-        width += AdvanceOf(text[i]);
+        width += AdvanceAt(text, i);
         if (EndsWord(text[i])) {
             wordStart = i + 1;
         } else if (i > 0 && width > style.wrapWidth + WrapTolerance) {
@@ -73,10 +83,11 @@ void TextBlock::AddLine(std::span<const StyledCharacter> line) {
 
     const std::size_t first = pieces.size();
     float x = rim;
-    for (const auto& character : line) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const StyledCharacter& character = line[i];
         const Glyph* glyph = character.sprite ? nullptr : &GlyphOf(character.code);
         if (!glyph || glyph->sprite) pieces.push_back({character, glyph, {x, -baseline}});
-        x += AdvanceOf(character);
+        x += AdvanceAt(line, i);
     }
     for (auto& piece : std::span(pieces).subspan(first)) piece.lineWidth = x + rim;
     size = {std::max(size.x, x + rim), size.y + gap + em};

@@ -53,7 +53,8 @@ private:
         float lineWidth = 0;
     };
 
-    float AdvanceOf(const StyledCharacter& character) const;
+    /// From the character at `index` to the next.
+    float AdvanceAt(std::span<const StyledCharacter> text, std::size_t index) const;
     /// How many characters go on the line that `text` starts, with the space or line break that ends it.
     std::size_t LineLength(std::span<const StyledCharacter> text);
     void AddLine(std::span<const StyledCharacter> line);

@@ -36,7 +36,8 @@ Vector3 FieldEdges(const Quad& quad, float density) {
     if (!field) return {};
 
     const float texels = 2 * field->spread;
-    const float sharpness = std::max(density * texels, 1.0f);
+    // An edge that spans fewer than four of the field's 256 levels ripples.
+    const float sharpness = std::clamp(density * texels, 1.0f, 64.0f);
     // Any lower, and the empty corners of the quad would show.
     const float lowest = 0.5f / sharpness;
     const float fill = std::max(0.5f - quad.weight / texels, lowest);
