@@ -9,8 +9,8 @@ namespace {
 
 void BuildLogo(MainMenu& menu) {
     auto& logo = kit::Group(menu, "Logo", {0, 345}, {600, 260});
-    kit::Label(logo, {0, -62}, {560, 140}, "MERGE", {112});
-    kit::Label(logo, {0, 55}, {600, 190}, "BRIMO", {156, palette::Gold});
+    kit::Label(logo, {0, -72}, {560, 140}, "MERGE", {112});
+    kit::Label(logo, {0, 60}, {600, 190}, "BRIMO", {156, palette::Gold});
     kit::Icon(logo, {-235, 108}, 56, "sparkle");
     kit::Icon(logo, {205, -30}, 40, "sparkle");
 }
