@@ -11,6 +11,7 @@
 #include "content/services/AdsAndAnalytics.h"
 #include "content/services/Maintenance.h"
 #include "content/sound/SoundContent.h"
+#include "content/standins/StandInViews.h"
 #include "foundation/currency/CurrenciesConfig.h"
 #include "foundation/time/NetworkTime.h"
 #include "level/CurrencyController.h"
@@ -117,7 +118,7 @@ void BuildScene(const engine::Config& config) {
 
     // BuildMaintenance(stage);
 
-    // BuildStandInViews(stage);
+    BuildStandInViews(stage);
 
     scene.Wake(WakeOrder(stage));
 }

@@ -34,7 +34,11 @@ void InputController::OnStart() {
 }
 
 void InputController::OnUpdate() {
-    if (!IsBlocked()) {
+    if (isPaused) {
+        // The pointer belongs to the ad that covers the game: its buttons must work, and the board must not feel it.
+        EnableEventSystem();
+        flags = {};
+    } else if (!IsBlocked()) {
         ResetInput();
         DetectInput();
     }

@@ -80,6 +80,7 @@ private:
     void OnWake() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnPauseChanged(bool paused) override { isPaused = paused; }
     engine::Routine EnableEventSystemSoon();
     bool IsPointerOverBlocker() const;
     Where WherePointerIs() const;
@@ -89,4 +90,5 @@ private:
     bool isSwipePerformed = false;
     Vector2 lastMousePosition;
     Vector2 mouseDeltaPosition;
+    bool isPaused = false;
 };

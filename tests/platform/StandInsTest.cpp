@@ -1,0 +1,112 @@
+#include "engine/render/Sprite.h"
+#include "platform/Files.h"
+#include "support/PlatformTest.h"
+
+namespace {
+
+using namespace platform;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+class StandInsTest : public PlatformTest {
+protected:
+    std::unique_ptr<FullScreenAd> Load(std::unique_ptr<FullScreenAd> ad) {
+        ad->OnLoadFailed.Add(*ad, [this] { heard += "load failed;"; });
+        ad->OnDisplayFailed.Add(*ad, [this] { heard += "display failed;"; });
+        ad->OnRewarded.Add(*ad, [this] { heard += "rewarded;"; });
+        ad->OnClosed.Add(*ad, [this] { heard += "closed;"; });
+        Ads().Start("key", "user");
+        ad->Load();
+        Update();
+        return ad;
+    }
+
+    void Answer(bool isAccepted) {
+        ASSERT_TRUE(Local().dialogs.Current());
+        Local().dialogs.Answer(isAccepted);
+        Update();
+    }
+
+    std::string heard;
+};
+
+TEST_F(StandInsTest, ARewardedVideoEndsAsTheSettingsAndThePlayerHaveIt) {
+    const std::tuple<AdSettings, int, const char*> cases[] = {
+        {{}, 185, "rewarded;closed;"},
+        {{}, 175, "closed;"},
+        {{.closesBeforeReward = true}, 185, "closed;rewarded;"},
+        {{.hasFill = false}, 185, "load failed;display failed;"},
+        {{.startFails = true}, 185, "load failed;display failed;"},
+        {{.displayFails = true}, 185, "display failed;"},
+        {{.cappedPlacements = {"Shop"}}, 185, "display failed;"},
+    };
+    for (const auto& [settings, framesWatched, events] : cases) {
+        Restart();
+        Local().settings.ads = settings;
+        const auto ad = Load(Ads().CreateRewarded("unit"));
+        ad->Show("Shop");
+        EXPECT_FALSE(ad->IsReady());
+        Update(framesWatched);
+        Local().ads.CloseCard();
+        Update(2);
+        EXPECT_EQ(std::exchange(heard, {}), events);
+    }
+}
+
+TEST_F(StandInsTest, AnInterstitialCannotBeLeftEarlyAndOutlivesItsAdObject) {
+    auto ad = Load(Ads().CreateInterstitial("unit"));
+    ad->Show();
+    Local().ads.CloseCard();
+    EXPECT_TRUE(Local().ads.Card());
+
+    ad.reset();
+    Local().ads.WatchCardToEnd();
+    Update();
+    EXPECT_FALSE(Local().ads.Card());
+    EXPECT_EQ(heard, "");
+}
+
+TEST_F(StandInsTest, AReminderSurvivesARestartAndShowsOnceAtItsLocalTime) {
+    options.utcOffset = 2h;
+    Restart();
+    const auto request = Notifications().RequestPermission();
+    Answer(true);
+    EXPECT_EQ(request.Result(), Permission::Granted);
+    Notifications().Schedule({1, "old", ""}, Clock().LocalNow() + 1h);
+    Notifications().Cancel(1);
+    Notifications().Schedule({1, "new", ""}, Clock().LocalNow() + 5h);
+
+    for (const auto& [away, expected] : {std::pair{4h, ""}, {1h, "new"}, {1h, ""}}) {
+        options.startTime += away;
+        Restart();
+        Local().notifications.OnDelivered.Add(root, [&](const Notification& due) { heard += due.title; });
+        Update(3);
+        EXPECT_EQ(std::exchange(heard, {}), expected);
+    }
+}
+
+TEST_F(StandInsTest, SharingWritesThePictureAndCopiesTheTextOnlyWhenAccepted) {
+    const auto image = engine::Sprite::FromTexture(engine::Texture({3, 2}));
+    std::vector<ShareResult> results;
+    for (const bool isAccepted : {false, true}) {
+        ShareSheet().Open({image, "Image.png", "subject", "text", "link"},
+                          [&](ShareResult result, const std::string&) { results.push_back(result); });
+        Answer(isAccepted);
+        EXPECT_EQ(FileExists(*DataFile("Image.png")), isAccepted);
+        EXPECT_EQ(Clipboard().Text(), isAccepted ? "text link" : "");
+    }
+    EXPECT_THAT(results, ElementsAre(ShareResult::NotShared, ShareResult::Shared));
+}
+
+TEST_F(StandInsTest, AnalyticsLogsStayBoundedAndKeepTheLatestCall) {
+    Local().settings.analytics.maxLogBytes = 500;
+    for (int i = 0; i < 200; ++i) TypedAnalytics().Record({"tap", {{"count", i}, {"text", std::string("a\n")}}});
+
+    EXPECT_EQ(Local().typedAnalytics.log.Lines().back(),
+              R"({"call":"event","name":"tap","parameters":{"count":199,"text":"a\n"}})");
+    std::uintmax_t total = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path() / "analytics")) total += file.file_size();
+    EXPECT_LT(total, 1200u);
+}
+
+}  // namespace
