@@ -8,10 +8,9 @@ uniform sampler2D picture;
 in vec4 color;
 #endif
 #ifdef EFFECTS
-flat in vec4 outline;
-// Pixels per unit of the field (0 for a picture), the field's values at the fill's and the outline's edge, and the
-// strength of the shine.
-flat in vec4 fieldAndShine;
+// Pixels per unit of the field (0 for a picture), the field's value at the shape's edge, and the strength
+// of the shine.
+flat in vec3 fieldAndShine;
 in float shineDistance;
 #endif
 
@@ -24,10 +23,10 @@ void main() {
     result *= texel;
 #endif
 #ifdef EFFECTS
-    vec2 cover = clamp((texel.a - fieldAndShine.yz) * fieldAndShine.x + 0.5, 0.0, 1.0);
-    if (fieldAndShine.x > 0.0) result = color * cover.x + outline * (cover.y - cover.x);
+    float cover = clamp((texel.a - fieldAndShine.y) * fieldAndShine.x + 0.5, 0.0, 1.0);
+    if (fieldAndShine.x > 0.0) result = color * cover;
 
-    float shine = clamp(2.5 - 2.5 * abs(shineDistance), 0.0, 1.0) * fieldAndShine.w;
+    float shine = clamp(2.5 - 2.5 * abs(shineDistance), 0.0, 1.0) * fieldAndShine.z;
     result.rgb += (result.a - result.rgb) * shine;
 #endif
 }

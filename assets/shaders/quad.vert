@@ -3,9 +3,8 @@
 layout(location = 0) in vec4 position;
 layout(location = 1) in vec2 vertexUv;
 layout(location = 2) in vec4 vertexColor;
-layout(location = 3) in vec4 vertexOutline;
-layout(location = 4) in vec3 vertexField;
-layout(location = 5) in vec2 vertexShine;
+layout(location = 3) in vec2 vertexField;
+layout(location = 4) in vec2 vertexShine;
 
 #ifdef TEXTURED
 flat out vec4 color;
@@ -14,8 +13,7 @@ out vec2 uv;
 out vec4 color;
 #endif
 #ifdef EFFECTS
-flat out vec4 outline;
-flat out vec4 fieldAndShine;
+flat out vec3 fieldAndShine;
 out float shineDistance;
 #endif
 
@@ -26,8 +24,7 @@ void main() {
     uv = vertexUv;
 #endif
 #ifdef EFFECTS
-    outline = vertexOutline;
-    fieldAndShine = vec4(vertexField, vertexShine.y);
+    fieldAndShine = vec3(vertexField, vertexShine.y);
     shineDistance = vertexShine.x;
 #endif
 }

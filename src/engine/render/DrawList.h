@@ -37,11 +37,8 @@ struct Quad {
     /// Shifts the picture, which then repeats.
     Vector2 textureOffset;
 
-    /// For distance fields, in texels; together they must stay below the field's spread. The weight fattens the shape,
-    /// and the outline lies around that. The outline's alpha is its own: `color`'s does not multiply it.
+    /// For distance fields: the texels by which the shape is fattened, fewer than the field's spread.
     float weight = 0;
-    float outlineWidth = 0;
-    Color outlineColor = colors::Clear;
 
     Shine shine;
 

@@ -31,7 +31,7 @@ float Density(const Quad& quad, Vector2 pixels) {
 }
 
 /// What the shader needs to turn a distance field into a shape; zero for any other sprite.
-Vector3 FieldEdges(const Quad& quad, float density) {
+Vector2 FieldEdge(const Quad& quad, float density) {
     const auto* field = std::get_if<Sprite::DistanceField>(&quad.sprite->GetSource());
     if (!field) return {};
 
@@ -40,8 +40,7 @@ Vector3 FieldEdges(const Quad& quad, float density) {
     const float sharpness = std::clamp(density * texels, 1.0f, 64.0f);
     // Any lower, and the empty corners of the quad would show.
     const float lowest = 0.5f / sharpness;
-    const float fill = std::max(0.5f - quad.weight / texels, lowest);
-    return {sharpness, fill, std::max(fill - quad.outlineWidth / texels, lowest)};
+    return {sharpness, std::max(0.5f - quad.weight / texels, lowest)};
 }
 
 }  // namespace
@@ -62,8 +61,7 @@ QuadPass::QuadPass(DrawCount& count, SpriteStore& sprites)
     attribute(4, GL_FLOAT, offsetof(QuadVertex, position));
     attribute(2, GL_FLOAT, offsetof(QuadVertex, uv));
     attribute(4, GL_UNSIGNED_BYTE, offsetof(QuadVertex, color));
-    attribute(4, GL_UNSIGNED_BYTE, offsetof(QuadVertex, outline));
-    attribute(3, GL_FLOAT, offsetof(QuadVertex, field));
+    attribute(2, GL_FLOAT, offsetof(QuadVertex, field));
     attribute(2, GL_FLOAT, offsetof(QuadVertex, shine));
 }
 
@@ -85,7 +83,7 @@ void QuadPass::Add(const Quad& quad, const Matrix& toClip) {
     if (quad.textureOffset != Vector2()) return Add(quad, toClip, {sprites.Alone(*quad.sprite).TextureName()});
 
     const float density = Density(quad, projected->size);
-    Append(quad, *projected, sprites.Place(quad.sprite, density), FieldEdges(quad, density), false);
+    Append(quad, *projected, sprites.Place(quad.sprite, density), FieldEdge(quad, density), false);
 }
 
 void QuadPass::Add(const Quad& quad, const Matrix& toClip, const Placement& picture) {
@@ -101,7 +99,7 @@ void QuadPass::AddGradient(const Quad& quad, const Matrix& toClip, Color top) {
 }
 
 std::optional<QuadPass::Projected> QuadPass::Project(const Quad& quad, const Matrix& toClip) const {
-    if (quad.color.a <= 0 && quad.outlineColor.a <= 0) return std::nullopt;
+    if (quad.color.a <= 0) return std::nullopt;
 
     Projected projected;
     std::array<Vector2, 4> pixels;
@@ -118,16 +116,14 @@ std::optional<QuadPass::Projected> QuadPass::Project(const Quad& quad, const Mat
     return projected;
 }
 
-void QuadPass::Append(const Quad& quad, const Projected& projected, const Placement& picture, Vector3 field,
+void QuadPass::Append(const Quad& quad, const Projected& projected, const Placement& picture, Vector2 field,
                       bool repeats) {
     const auto color = Premultiplied(quad.color);
-    const auto outline = Premultiplied(quad.outlineColor);
     const auto shift = quad.sprite ? glm::fract(quad.textureOffset) : Vector2();
     for (std::size_t i = 0; i < projected.corners.size(); ++i) {
         vertices.push_back({projected.corners[i],
                             picture.uvs.min + (quad.uvs[i] + shift) * picture.uvs.Size(),
                             color,
-                            outline,
                             field,
                             {quad.shine.distances[i], quad.shine.strength}});
     }

@@ -38,8 +38,7 @@ private:
         Vector4 position;
         Vector2 uv;
         Color32 color;
-        Color32 outline;
-        Vector3 field;
+        Vector2 field;
         Vector2 shine;
     };
 
@@ -62,7 +61,7 @@ private:
     };
 
     std::optional<Projected> Project(const Quad& quad, const Matrix& toClip) const;
-    void Append(const Quad& quad, const Projected& projected, const Placement& picture, Vector3 field, bool repeats);
+    void Append(const Quad& quad, const Projected& projected, const Placement& picture, Vector2 field, bool repeats);
     void Join(Batch next);
 
     DrawCount& count;
