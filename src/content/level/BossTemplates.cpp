@@ -12,7 +12,6 @@ namespace content {
 namespace {
 
 constexpr Vector3 Mouth{0, -2, 0};
-constexpr Vector3 Chin{0, -2.5f, 0};
 constexpr float SpitSize = 1.35f;
 
 engine::ParticleSettings Portal(Color color) {
@@ -43,7 +42,7 @@ engine::ParticleSystem& AddBang(SceneObject& boss, Color color) {
 Boss& BuildBoss(SceneObject& root, int index, const FoamKit& spit) {
     auto& boss = root.Add<Boss>();
     boss.animator = AddBossModel(root, index);
-    boss.originPoint = root.AddChild("Origin", Chin);
+    boss.originPoint = root.AddChild("Origin");
     boss.bangPS = AddBang(root, BossColor(index));
 
     auto& mouth = root.AddChild("Mouth", Mouth);

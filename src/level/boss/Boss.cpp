@@ -61,6 +61,7 @@ void Boss::Explode(Callback onComplete, float delay) {
 
     bangPS->Play();
     portalPS->Stop();
+    foam->StopParticles();
     HUD::Instance->BossTapView().Hide();
     HUD::Instance->HomeButton().Activate();
     VibrationController::Instance->TriggerHeavyImpact();

@@ -163,7 +163,8 @@ void StairsBottle::FallAction::Start() {
 
 void StairsBottle::FallAction::Execute() {
     TemporaryAction::Execute();
-    if (isFinished) return;
+    // A frame after it reached the bottom, so that a slow frame's last stretch, with the gift, is still swept.
+    if (isFinished) return bottle->Explode();
 
     bottle->Rotate();
 
@@ -174,7 +175,7 @@ void StairsBottle::FallAction::Execute() {
 
     const auto nearest = path.Spline().Project(currentPosition);
     bottle->Object().SetPosition(nearest.position);
-    if (nearest.percent >= 1) OnComplete();
+    isFinished = nearest.percent >= 1;
 }
 
 void StairsBottle::FallAction::OnComplete() {

@@ -27,6 +27,10 @@ StairsBottle& StairsBottlesManager::SpawnBottleSilentFrom(const Drink& item, int
 }
 
 void StairsBottlesManager::Reset() {
+    // They last until the end of the frame, and must pop nothing more: the round has been paid.
+    for (const auto& bottle : bottles) {
+        if (bottle) bottle->Object().SetActive(false);
+    }
     DestroyAll(bottles);
 }
 

@@ -1,0 +1,74 @@
+#include "level/LevelFixture.h"
+#include "level/boss/Boss.h"
+#include "level/boss/BossGenerator.h"
+#include "level/foam/Foam.h"
+#include "level/input/PlayerController.h"
+#include "platform/local/StandIns.h"
+
+class BossTest : public LevelFixture {
+protected:
+    /// Gives the seconds that the fight lasted.
+    float Fight(float tapsPerSecond) {
+        const engine::Heard burst(Foam::OnBurst);
+        Tap("Start");
+        EXPECT_TRUE(WaitUntil([&] { return bool(burst); }));
+
+        const auto start = Time::Now();
+        const auto isOver = [] { return !Flow().IsOnLevel() || BossGenerator::Instance->CurrentBoss()->IsExploded(); };
+        for (int taps = 0; !isOver() && Time::Now() < start + 30;) {
+            if (taps < (Time::Now() - start) * tapsPerSecond) {
+                TapAt({270, 400});
+                ++taps;
+            } else {
+                Step();
+            }
+        }
+        return static_cast<float>(Time::Now() - start);
+    }
+
+    static int SavedBossIndex() { return platform::Saves().Get("currentBossIndex", -1); }
+};
+
+TEST_F(BossTest, TappingWinsPaysGemsAndBringsOnTheNextBoss) {
+    Preset("currentBossIndex", "5");
+    Enter(5, {{1, 3}});
+    EXPECT_TRUE(RowAt(0).empty());
+    EXPECT_LT(Fight(5), 5);
+    EXPECT_FALSE(Flow().IsLevelCompleted());
+    ASSERT_TRUE(WaitUntil([] { return Flow().IsLevelCompleted(); }, 1.3f));
+    EXPECT_EQ(CurrencyController::Instance->LevelRewardGems(), 5u);
+
+    Wait(1.5f);
+    Flow().LoadNextLevel();
+    EXPECT_EQ(SavedBossIndex(), 0) << "5 reads as the last of three";
+    EXPECT_FALSE(BossGenerator::Instance->CurrentBoss());
+}
+
+TEST_F(BossTest, WithoutTapsTheFightIsLostAndCanBeWonAtTheNextTry) {
+    Enter(5, {{1, 0}, {2, 1}});
+    EXPECT_NEAR(Fight(0), 4, 0.3f);
+    EXPECT_TRUE(Flow().IsLevelFailed());
+
+    Tap("TryAgain");
+    Wait(1.5f);
+    EXPECT_EQ(SavedBossIndex(), 0);
+    EXPECT_FALSE(PlayerController::Instance->IsEnabled());
+    ExpectDrinksInTheirCells();
+
+    Tap("Play");
+    EXPECT_LT(Fight(3), 14);
+    EXPECT_TRUE(WaitUntil([] { return Flow().IsLevelCompleted(); }, 2));
+}
+
+TEST_F(BossTest, TheSkipVideoBlowsTheBossUp) {
+    Enter(5, {{1, 0}});
+    Fight(1);
+    ASSERT_TRUE(Flow().IsLevelFailed());
+
+    const engine::Heard exploded(Boss::OnExplode);
+    Tap("SkipBoss");
+    Wait(0.5f);
+    Game().GetStandIns().ads.WatchCardToEnd();
+    EXPECT_TRUE(WaitUntil([] { return Flow().IsLevelCompleted(); }, 6));
+    EXPECT_EQ(exploded.Count(), 1);
+}

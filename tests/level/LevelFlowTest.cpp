@@ -1,0 +1,229 @@
+#include "level/GameManager.h"
+#include "level/LevelFixture.h"
+#include "level/destroyables/Booster.h"
+#include "level/destroyables/MultiplierGift.h"
+#include "level/input/PlayerController.h"
+#include "merge/grid/Grid.h"
+#include "screens/HUD.h"
+#include "screens/MainMenu.h"
+#include "screens/completed/CompletedWindow.h"
+#include "ui/buttons/HyperCasualButton.h"
+#include "ui/tutorial/TutorialViewMerge.h"
+
+using LevelFlowTest = LevelFixture;
+
+TEST(LevelKindTest, FollowsPeriodsAndForcedLevels) {
+    LevelController flow;
+    flow.bonusLevelForcedLevels = {7};
+    EXPECT_FALSE(flow.IsBonusLevel(4) || flow.IsBonusLevel(7) || flow.IsBossLevel(5));
+
+    flow.enableBonusLevel = true;
+    EXPECT_TRUE(flow.IsBonusLevel(8) && flow.IsBonusLevel(7));
+    EXPECT_FALSE(flow.IsBonusLevel(6));
+
+    flow.bonusLevelEachNthLevel = 0;
+    EXPECT_TRUE(flow.IsBonusLevel(7));
+    EXPECT_FALSE(flow.IsBonusLevel(8));
+}
+
+TEST(ProgressionRulesTest, GoalsAndRowsFollowRulesThenEaseDownToNothing) {
+    ProgressionController rules;
+    rules.giftsRules = {{5, 8}};
+    EXPECT_EQ(rules.GetGiftsCountFor(2), 3);
+    EXPECT_EQ(rules.GetGiftsCountFor(3), 4);
+    EXPECT_EQ(rules.GetGiftsCountFor(5), 8);
+
+    rules.destroyablesCountRules = {{2, 5}};
+    for (const auto& [tries, count] : {std::pair{0, 16}, {3, 16}, {4, 15}, {5, 14}, {40, 0}}) {
+        rules.SetTriesCount(tries);
+        EXPECT_EQ(rules.GetDestroyablesCountFor(10), count) << tries;
+        EXPECT_EQ(rules.GetDestroyablesCountFor(2), 5);
+    }
+}
+
+TEST_F(LevelFlowTest, ABossWinsOverABonus) {
+    PresetLevel(20);
+    Start();
+    EXPECT_TRUE(Flow().IsCurrentLevelIsBoss());
+    EXPECT_FALSE(Flow().IsCurrentLevelIsBonus());
+}
+
+TEST_F(LevelFlowTest, TheTutorialLeadsThroughARoundAPurchaseAndAMergeAndOnlyThenSaves) {
+    Start();
+    Tap("Play");
+    PlayRound();
+    EXPECT_TRUE(Flow().IsOnLevel()) << "the first round must fall short of the gift";
+    EXPECT_FALSE(CanClick("Home"));
+
+    Game().SetFocused(false);
+    Step();
+    Game().SetFocused(true);
+    EXPECT_FALSE(platform::Saves().Has("GoldAmount"));
+
+    Wait(1);
+    EXPECT_FALSE(CanPress("Start")) << "the mask leaves only Buy";
+    Tap("Buy");
+    Wait(0.5f);
+    ASSERT_EQ(Board().Items().size(), 2u);
+    EXPECT_FALSE(CanClick("Start"));
+    Drag(PixelOf(Board().Items()[0]->Object().Position()), PixelOf(Board().Items()[1]->Object().Position()));
+    ASSERT_TRUE(WaitUntil([] { return Flow().IsTutorialCompleted(); }, 2));
+
+    const auto gold = Gold();
+    Restart();
+    EXPECT_TRUE(Flow().IsTutorialCompleted());
+    EXPECT_EQ(Gold(), gold);
+    EXPECT_EQ(Board().Items().at(0)->Level(), 2);
+}
+
+TEST_F(LevelFlowTest, TheTutorialSkipsWhatThePlayerCannotDo) {
+    Preset("MergeSystem.Progress", R"({"progress": 0, "level": 90})");
+    PresetDrinks({{1, 0}});
+    Start();
+    Tap("Play");
+    PlayRound();
+    EXPECT_TRUE(WaitUntil([] { return Flow().IsTutorialCompleted(); }, 2));
+    Wait(0.5f);
+    EXPECT_TRUE(CanClick("Start"));
+}
+
+TEST_F(LevelFlowTest, TheBoxesTutorialWaitsForAPairThatStays) {
+    Preset("isTutorialCompleted", "true");
+    Start();
+    Tap("Play");
+    const auto spawnBox = [this] { return Board().SpawnBox(1, Board().GetGrid().GetFreeCell()); };
+    const auto first = spawnBox();
+    const auto unpacked = spawnBox();
+    Wait(0.4f);
+    unpacked->Destruct();
+    Wait(1);
+    EXPECT_TRUE(HUD::Instance->TutorialMerge().IsHidden());
+
+    const auto second = spawnBox();
+    Wait(1);
+    EXPECT_FALSE(HUD::Instance->TutorialMerge().IsHidden());
+    Drag(PixelOf(first->Object().Position()), PixelOf(second->Object().Position()));
+    Wait(0.5f);
+    EXPECT_TRUE(HUD::Instance->TutorialMerge().IsHidden());
+    EXPECT_TRUE(platform::Saves().Get("IsBoxesMergeTutorialCompleted", false));
+}
+
+TEST_F(LevelFlowTest, TheLastGiftAnnouncesTheNextObjectAndItsClaimCompletesTheLevel) {
+    Enter(3, {{6, 0}, {6, 1}, {6, 2}, {6, 3}});
+    Tap("Start");
+    ASSERT_TRUE(WaitUntil([] { return !Flow().IsOnLevel(); }));
+    EXPECT_FALSE(PlayerController::Instance->IsEnabled());
+
+    ASSERT_TRUE(WaitUntil([this] { return Sees("NEW LEVEL 4 ITEM UNLOCKED!"); }, 2));
+    EXPECT_TRUE(Sees("PERMANENT RANGE"));
+    EXPECT_EQ(Gems(), 4u) << "a gift beyond the goal still pays";
+    EXPECT_EQ(Progress().CurrentGiftsCount(), 0);
+
+    const auto gold = Gold();
+    Tap("CLAIM");
+    Wait(1.2f);
+    EXPECT_TRUE(CompletedWindow::Instance->IsOpen());
+    EXPECT_GT(Gold(), gold) << "the running round is paid";
+    EXPECT_NE(dynamic_cast<Bomb*>(RowAt(3).at(3).Get()), nullptr);
+    ExpectDrinksInTheirCells();
+}
+
+TEST_F(LevelFlowTest, WithNothingLeftToOpenTheLevelCompletesByItself) {
+    Preset("currentGiftsCount", "3");
+    Enter(21, {{20, 0}});
+    Tap("Start");
+    EXPECT_TRUE(WaitUntil([] { return Flow().IsLevelCompleted(); }));
+    EXPECT_EQ(CurrencyController::Instance->LevelRewardGems(), 0u);
+}
+
+TEST_F(LevelFlowTest, ABonusLevelEndsAfterOneRound) {
+    Enter(4, {{1, 0}});
+    ASSERT_EQ(RowAt(0).size(), 4u + 6 + 3 + 1);
+    EXPECT_NE(dynamic_cast<MultiplierGift*>(RowAt(0).back().Get()), nullptr);
+    const engine::Heard completed(Flow().OnLevelComplete);
+    PlayRound();
+    EXPECT_EQ(completed.Count(), 1);
+}
+
+TEST_F(LevelFlowTest, ARoundThatIsStillEndingNeverReachesIntoTheNextLevel) {
+    Enter(3, {{2, 0}});
+    Tap("Start");
+    ASSERT_TRUE(WaitUntil([] { return CurrencyController::Instance->CollectedGoldPerRound() > 0; }));
+    const auto gold = Gold();
+    const engine::Heard completed(Flow().OnLevelComplete);
+    Flow().CompleteLevel();
+    Flow().LoadNextLevel();
+    Wait(3);
+
+    EXPECT_TRUE(Flow().IsCurrentLevelIsBonus());
+    EXPECT_EQ(completed.Count(), 1);
+    EXPECT_GT(Gold(), gold);
+    EXPECT_TRUE(MainMenu::Instance->IsOpen());
+    EXPECT_FALSE(PlayerController::Instance->IsEnabled());
+    ExpectDrinksInTheirCells();
+}
+
+TEST_F(LevelFlowTest, HomeKeepsTheGiftsRestoresTheRowsAndStartsAgainQuietly) {
+    Preset("currentGiftsCount", "2");
+    Enter(7, {{1, 0}});
+    Progress().SetTriesCount(8);
+    const engine::Heard started(Flow().OnLevelStart);
+    Tap("Home");
+    HUD::Instance->StartButton().onClicked.Raise();
+    EXPECT_EQ(Layout().CurrentState(), Level::State::Merge) << "no round starts in the menu";
+    EXPECT_EQ(RowAt(0).size(), 7u + 6 + 1);
+
+    Tap("Play");
+    Wait(0.5f);
+    EXPECT_FALSE(started);
+    EXPECT_EQ(Progress().CurrentGiftsCount(), 2);
+    PlayRound();
+}
+
+TEST_F(LevelFlowTest, DamagedSavesAreReadAsSomethingPlayable) {
+    for (const auto* value : {"-2147483648", "2147483647"}) {
+        PresetLevel(1);
+        for (const auto* key : {"CurrentLevel", "currentGiftsCount", "currentBossIndex", "currentLevelIndex",
+                                "currentStairsModeCompletedLevels", "ThemesManager.current"}) {
+            Preset(key, value);
+        }
+        PresetDrinks({{1, 0}});
+        Start();
+        EXPECT_GE(Flow().CurrentLevel(), 1);
+        Tap("Play");
+        Tap("Start");
+        EXPECT_TRUE(WaitUntil([] { return Layout().CurrentState() == Level::State::Merge || !Flow().IsOnLevel(); }));
+        Quit();
+    }
+}
+
+TEST_F(LevelFlowTest, ClearedSavesStayClearedAfterQuitting) {
+    Enter(7, {{3, 0}});
+    GameManager::Instance->ClearAllSaves();
+    EXPECT_EQ(log.Take("Saves are deleted!"), 1);
+    Restart();
+    EXPECT_EQ(Flow().CurrentLevel(), 1);
+    EXPECT_TRUE(Board().Items().empty());
+}
+
+TEST_F(LevelFlowTest, ARestartAtAnyMomentOfARoundLeavesALevelThatCanBePlayed) {
+    Preset("currentStairsModeCompletedLevels", "10");
+    PresetLevel(29);
+    PresetDrinks({{2, 0}, {1, 5}, {1, 1}});
+    Start();
+    for (const auto* mode : {"Play", "PlayStairs"}) {
+        for (float moment = 0.1f; moment < 5; moment += 0.6f) {
+            SCOPED_TRACE(fmt::format("{} after {} s", mode, moment));
+            Tap(mode);
+            Tap("Start");
+            Wait(moment);
+            Flow().RestartLevel();
+            Wait(2.6f);
+            EXPECT_FALSE(PlayerController::Instance->IsEnabled());
+            EXPECT_EQ(CurrencyController::Instance->CollectedGoldPerRound(), 0u);
+            ExpectDrinksInTheirCells();
+        }
+    }
+    Tap("Play");
+    PlayRound();
+}
