@@ -7,6 +7,9 @@
 #include "content/board/Board.h"
 #include "content/board/Collection.h"
 #include "content/level/BuildLevel.h"
+#include "content/meta/DailyRewards.h"
+#include "content/meta/RateUs.h"
+#include "content/meta/Reminders.h"
 #include "content/screens/Screens.h"
 #include "content/services/AdsAndAnalytics.h"
 #include "content/services/Maintenance.h"
@@ -34,6 +37,8 @@
 #include "screens/SettingsWindow.h"
 #include "screens/completed/CompletedWindow.h"
 #include "screens/completed/FillableReward.h"
+#include "screens/daily/DailyRewardsManager.h"
+#include "screens/notifications/NotificationsManager.h"
 #include "services/ads/LevelPlayManager.h"
 #include "services/analytics/AnalyticsMediator.h"
 #include "services/application/ApplicationEventsProvider.h"
@@ -73,6 +78,9 @@ std::vector<Component*> WakeOrder(const Stage& stage) {
         &stage.Get<Level>(),
         &stage.Get<ThemesManager>(),
         &stage.Get<SoundManager>(),
+        // Each makes its popup as it wakes, and the reminder is offered on top of the rewards.
+        &stage.Get<DailyRewardsManager>(),
+        &stage.Get<NotificationsManager>(),
     };
     // clang-format on
 }
@@ -109,6 +117,10 @@ void BuildScene(const engine::Config& config) {
     BuildCollection(stage);
 
     BuildSharedEffects(stage);
+
+    BuildDailyRewards(stage);
+    BuildReminders(stage);
+    BuildRateUs(stage);
 
     BuildSound(stage);
 

@@ -82,6 +82,8 @@ TEST_F(GameRunTest, SystemDialogsAreAnsweredInTurn) {
 }
 
 TEST_F(GameRunTest, ABadSettingStopsTheStartBeforeAnythingIsSaved) {
+    std::filesystem::remove_all(options.dataFolder);
+    std::filesystem::create_directory(options.dataFolder);
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"LocalServices", R"({"ads": {"hasFil": true}})", "hasFil"},
         {"LocalServices", R"({"device": {"system": "Toaster"}})", "system"},

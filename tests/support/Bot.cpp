@@ -58,6 +58,7 @@ bool Bot::AnswerCovers() {
     if (Press("CollectReward") || Press("LeaveAd", "interstitial") || Press("Continue", "ad-break")) return true;
     if (Explore("Accept", "system-dialog") || Press("Decline")) return true;
     if (habits.isCurious && Press("ClaimDaily", "daily-rewards")) return true;
+    if (Explore("AllowReminders", "reminders") || Explore("Star5", "rate-us") || Press("SendRating")) return true;
     if (Explore("ShopFree", "shop") || Explore("ShareTask", "tasks") || Explore("UpgradeItem", "collection-item"))
         return true;
 

@@ -8,5 +8,7 @@
 /// Set `options` and presets, then call Start.
 class GameTest : public testing::Test, public Player {
 protected:
+    GameTest() { PresetNoPrompts(); }
+
     void TearDown() override { EXPECT_TRUE(log.IsClean()) << log.Report(); }
 };

@@ -84,7 +84,13 @@ void Player::Preset(const std::string& key, const std::string& json) {
     store.CommitNow();
 }
 
+void Player::PresetNoPrompts() {
+    Preset("DailyRewards.day", R"({"number": 7, "dateTime": "01/01/2000"})");
+    Preset("RateUs.IsRated", "true");
+}
+
 void Player::PresetLevel(int level) {
+    PresetNoPrompts();
     Preset("isTutorialCompleted", "true");
     Preset("IsBoxesMergeTutorialCompleted", "true");
     Preset("CurrentLevel", std::to_string(level));

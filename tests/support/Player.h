@@ -43,7 +43,9 @@ public:
 
     /// Puts JSON under a key of the save store. Only while the game is not running.
     void Preset(const std::string& key, const std::string& json);
-    /// Presets a player who has been through the tutorials, at this level.
+    /// Presets a player who has claimed every daily reward and rated the game, so that neither popup opens by itself.
+    void PresetNoPrompts();
+    /// The same player, through the tutorials and at this level.
     void PresetLevel(int level);
 
     /// Starts the game and lets the main menu settle.

@@ -5,6 +5,8 @@
 #include "foundation/currency/AdaptivePriceView.h"
 #include "level/GameManager.h"
 #include "platform/Device.h"
+#include "screens/rateus/RateUsManager.h"
+#include "screens/rateus/RateUsPopup.h"
 #include "services/ads/LevelPlayManager.h"
 #include "services/application/ApplicationExtensions.h"
 #include "services/application/CurrencyControllerMediator.h"
@@ -21,11 +23,13 @@ void DebugMenuButton::OnDisable() {
 std::string DebugMenuAdsInterstitialCooldownUpdater::SecondsToTimeString(float timeInSeconds) {
     const auto whole = static_cast<int>(std::clamp(timeInSeconds, 0.0f, 1e9f));
     const int hours = whole / 3600, minutes = whole / 60 % 60, seconds = whole % 60;
-    return hours != 0 ? fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds) : fmt::format("{:02}:{:02}", minutes, seconds);
+    return hours != 0 ? fmt::format("{:02}:{:02}:{:02}", hours, minutes, seconds)
+                      : fmt::format("{:02}:{:02}", minutes, seconds);
 }
 
 void DebugMenuAdsInterstitialCooldownUpdater::OnUpdate() {
-    timeField->SetText("Int. cool: " + SecondsToTimeString(LevelPlayManager::Instance->GetAdsData().CurrentInterstitialCooldown));
+    timeField->SetText("Int. cool: " +
+                       SecondsToTimeString(LevelPlayManager::Instance->GetAdsData().CurrentInterstitialCooldown));
 }
 
 void DebugMenuAdsInterstitialCooldownUpdater::OnClick() {
@@ -70,6 +74,11 @@ void DebugMenuShowInterstitial::OnClick() {
     LevelPlayManager::Instance->Interstitial().TryShow({});
 }
 
+void DebugMenuShowRateUs::OnClick() {
+    if (const auto popup = RateUsManager::Instance->Popup()) popup->Show();
+}
+
 void DebugMenuTestAppInstalled::OnClick() {
-    engine::Log::Error("{0} is installed: {1}", debugPackageName, ApplicationExtensions::IsAppInstalled(debugPackageName) ? "True" : "False");
+    engine::Log::Error("{0} is installed: {1}", debugPackageName,
+                       ApplicationExtensions::IsAppInstalled(debugPackageName) ? "True" : "False");
 }

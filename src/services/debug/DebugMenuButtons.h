@@ -86,6 +86,10 @@ class DebugMenuShowInterstitial : public DebugMenuButton {
     void OnClick() override;
 };
 
+class DebugMenuShowRateUs : public DebugMenuButton {
+    void OnClick() override;
+};
+
 class DebugMenuTestAppInstalled : public DebugMenuButton {
 public:
     std::string debugPackageName;
