@@ -86,7 +86,7 @@ void AddVideoGroup(Grid& grid) {
 void AddGemGroup(const Stage& stage, Grid& grid) {
     auto& group = AddGroup<CellsGroupGems>(grid, 1, {12, 14}, PairCover);
     stage.config.Read("CellsGroupGems", group);
-    group.buyButton = kit::Button(*group.cover, "BuyCells", {}, PairCover, palette::Blue);
+    group.buyButton = kit::Button(*group.cover, "BuyCells", {}, PairCover, palette::Blue, std::to_string(group.price));
     kit::AddIcon(*group.buyButton, "gem");
 }
 
@@ -99,10 +99,11 @@ void AddLevelLimitedGroup(Grid& grid) {
     group.levelLimitText = kit::Label(*group.hiddenGroup, {44, 0}, {430, 80}, "", {.size = 44});
 
     group.mainGroup = kit::Hidden(kit::Group(*group.cover, "Offered"));
-    auto& button = kit::VideoButton<HyperCasualButtonMultiRewardedVideo>(*group.mainGroup, "OpenRow", {}, RowCover);
+    auto& button =
+        kit::VideoButton<HyperCasualButtonMultiRewardedVideo>(*group.mainGroup, "OpenRow", {}, RowCover, "OPEN");
     button.id = group.id;
     button.SetId(RewardedVideoId::GridUnlock);
-    kit::Label(button, {-100, 6}, {200, 80}, "OPEN", {.size = 56});
+    button.text->Rect().SetAnchor(anchor::Center).SetSize({200, 80}).SetAnchoredPosition({-95, 6});
     button.progressBar = kit::Bar(button, {150, 6}, {250, 56});
     button.videosAmountText = button.progressBar->text;
     group.buyButton = button;

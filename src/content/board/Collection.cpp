@@ -68,6 +68,7 @@ engine::ScrollView& AddCellsView(RectObject& page, GlidraMenu& menu) {
 GlidraMenuHeader& AddTab(RectObject& strip, const std::string& title, const std::string& icon) {
     constexpr Vector2 Size{176, 104};
     auto& button = kit::BareButton(strip, title, {}, Size);
+    button.Object().Add<engine::CanvasGroup>();
     auto& header = button.Object().Add<GlidraMenuHeader>();
     header.button = button;
     header.container = kit::Group(button, "Tab", {0, -4}, Size);

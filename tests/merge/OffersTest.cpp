@@ -1,0 +1,130 @@
+#include "engine/render/SpriteRenderer.h"
+#include "merge/BoardTest.h"
+#include "merge/ghost/DrinkAdProducer.h"
+#include "merge/ghost/GhostDrinkAd.h"
+
+namespace {
+
+class OffersTest : public BoardTest {
+protected:
+    Ref<GhostDrinkAd> Ghost() const { return Board().Object().FindInChildren<GhostDrinkAd>(); }
+
+    void SpawnGhost() {
+        Get<DrinkAdProducer>().SpawnGhostDrink();
+        Step(2);
+    }
+};
+
+TEST_F(OffersTest, ANewDrinkIsCelebratedOnceWithAnotherForAVideo) {
+    Play({{0, 4}, {1, 4}, {2, 4}});
+    Move(1, 0);
+    EXPECT_TRUE(Sees("NEW LEVEL 5 DRINK UNLOCKED!")) << DescribeScreen();
+    WatchVideo("GET +1 LEVEL 4");
+    EXPECT_EQ(Drinks(), (Levels{{0, 5}, {1, 4}, {2, 4}}));
+    EXPECT_FALSE(CanClick("GET +1 LEVEL 4"));
+
+    Tap("CLAIM");
+    Wait(0.5f);
+    Move(1, 2);
+    EXPECT_EQ(Drinks(), (Levels{{0, 5}, {2, 5}}));
+    EXPECT_FALSE(Window().IsOpen());
+}
+
+TEST_F(OffersTest, TheUpgradeIsOfferedOnlyAfterItsCooldown) {
+    options.configOverrides["DrinkUpgradeProposer"] = R"({"cooldown": 5})";
+    Play({{0, 1}, {1, 1}, {2, 1}, {3, 1}});
+    Move(1, 0);
+    EXPECT_FALSE(Window().IsOpen());
+    Wait(5);
+    Move(3, 2);
+    EXPECT_TRUE(Sees("UPGRADE DRINK"));
+    WatchVideo("UPGRADE");
+    Tap("SKIP");
+    Wait(0.5f);
+    EXPECT_TRUE(Get<HUD>().IsOpen());
+
+    Restart();
+    EXPECT_TRUE(Board().IsItemUpgraded(2));
+    EXPECT_TRUE(dynamic_cast<Drink&>(ItemAt(0)).upgradeIcon->Object().IsActive());
+}
+
+TEST_F(OffersTest, ThePocketGivesItsDrinksInOrderWhileThereIsRoom) {
+    auto drinks = FullBoard();
+    drinks.erase(4);
+    Preset("Picket_0", "[6, 2]");
+    Play(drinks);
+    Tap("Pocket");
+    Wait(0.5f);
+    EXPECT_EQ(ItemAt(4).Level(), 6);
+    EXPECT_TRUE(Sees("NEW LEVEL 6 DRINK UNLOCKED!"));
+    EXPECT_TRUE(CanPress("NO FREE CELLS") && !CanClick("NO FREE CELLS"));
+    Tap("CLAIM");
+
+    Restart();
+    EnterLevel();
+    Tap("Pocket");
+    Wait(0.5f);
+    EXPECT_TRUE(Sees("NO FREE CELLS"));
+    Move(1, 0);
+    Tap("Pocket");
+    Wait(0.5f);
+    EXPECT_EQ(ItemAt(1).Level(), 2);
+    EXPECT_FALSE(CanPress("Pocket"));
+    ExpectBoardAtRest();
+}
+
+TEST_F(OffersTest, GhostsComeAndGoFromTheThirdLevelOn) {
+    options.configOverrides["DrinkAdProducer"] = R"({"spawnDelay": [10, 10]})";
+    PresetLevel(2);
+    Play();
+    EXPECT_FALSE(WaitUntil([&] { return bool(Ghost()); }, 11));
+    Quit();
+
+    PresetLevel(3);
+    Play();
+    ASSERT_TRUE(WaitUntil([&] { return bool(Ghost()); }, 11));
+    EXPECT_FALSE(CellAt(0).IsFree());
+    Press(PixelOfCell(0));
+    EXPECT_FALSE(Board().IsItemPicked());
+    Release();
+    Wait(8.1f);
+    EXPECT_FALSE(Ghost());
+    EXPECT_TRUE(CellAt(0).IsFree());
+}
+
+TEST_F(OffersTest, AVideoMakesAGhostADrinkLikeAnyOther) {
+    Play({{1, 2}, {2, 3}});
+    SpawnGhost();
+    WatchVideo("GhostDrink");
+    EXPECT_FALSE(Ghost());
+    EXPECT_EQ(Drinks(), (Levels{{0, 2}, {1, 2}, {2, 3}}));
+    Move(0, 1);
+    EXPECT_EQ(Drinks(), (Levels{{1, 3}, {2, 3}}));
+}
+
+TEST_F(OffersTest, AGhostWhoseVideoIsLeftOrRefusedStillRunsOut) {
+    Play();
+    SpawnGhost();
+    Tap("GhostDrink");
+    ASSERT_TRUE(WaitUntil([&] { return Ads().Card().has_value(); }));
+    EXPECT_FALSE(Ghost()->IsCoolingDown());
+    Ads().CloseCard();
+    EXPECT_TRUE(WaitUntil([&] { return !Ghost(); }, 9));
+
+    SpawnGhost();
+    Game().GetStandIns().settings.ads.cappedPlacements = {Ghost()->videoButton->PlacementName()};
+    Tap("GhostDrink");
+    EXPECT_TRUE(WaitUntil([&] { return !Ghost(); }, 9));
+    EXPECT_EQ(Drinks(), Levels{});
+}
+
+TEST_F(OffersTest, ARewardForAGhostThatHasGoneDoesNothing) {
+    Play();
+    SpawnGhost();
+    Tap("GhostDrink");
+    Ghost()->OnCooledDown();
+    FinishVideo();
+    EXPECT_EQ(Drinks(), Levels{});
+}
+
+}  // namespace
