@@ -124,11 +124,7 @@ void BuildScene(const engine::Config& config) {
 
     BuildSound(stage);
 
-    // BuildMetaFeatures(stage);
-
-    // BuildCrossAppAds(stage);
-
-    // BuildMaintenance(stage);
+    BuildMaintenance(stage);
 
     BuildStandInViews(stage);
 

@@ -16,6 +16,8 @@
 namespace {
 
 constexpr int MaxRounds = 40;
+/// However rich it is.
+constexpr int MaxPurchasesPerRound = 60;
 constexpr double MaxSecondsPerRound = 400;
 /// About as quick as a person.
 constexpr float ReactionSeconds = 0.25f;
@@ -30,9 +32,20 @@ int ShownLevel() {
 
 Bot::Result Bot::PlayLevel() {
     const int level = ShownLevel();
+    PlayUntil([=] { return ShownLevel() != level; });
+    player.Wait(0.5f);
+    return {level, rounds};
+}
+
+void Bot::PlayRound() {
+    PlayUntil([this] { return rounds > 0; });
+}
+
+void Bot::PlayUntil(const std::function<bool()>& isDone) {
+    const int level = ShownLevel();
     rounds = 0;
     double lastProgress = Time::UnscaledNow();
-    while (ShownLevel() == level) {
+    while (!isDone()) {
         const int roundsBefore = rounds;
         buttons = player.Buttons();
         if (!AnswerCovers() && !AnswerWindows() && !UseMenu() && !FightBoss() && !UseHud())
@@ -46,8 +59,6 @@ Bot::Result Bot::PlayLevel() {
                 fmt::format("No progress on level {} after {} rounds. {}", level, rounds, player.DescribeScreen()));
         }
     }
-    player.Wait(0.5f);
-    return {level, rounds};
 }
 
 bool Bot::AnswerCovers() {
@@ -175,6 +186,7 @@ bool Bot::TendBoard() {
         player.Wait(ReactionSeconds);
         return true;
     }
+    if (++purchases > MaxPurchasesPerRound) return false;
     if (!board.GetGrid().IsFree()) return SellTheWeakest();
     return Press("Pocket", "pocket") || Press("Buy");
 }
@@ -221,6 +233,7 @@ void Bot::StartRound() {
     Press("Start");
     if (player.CanPress("Start")) return;
     ++rounds;
+    purchases = 0;
 
     player.Wait(1.2f);
     if (flow.IsCurrentLevelIsBoss()) return;

@@ -28,8 +28,12 @@ public:
 
     /// Plays until the next level's menu. Throws when play makes no progress or an error is logged.
     Result PlayLevel();
+    /// Plays until a round has been started and has poured.
+    void PlayRound();
 
 private:
+    void PlayUntil(const std::function<bool()>& isDone);
+
     /// Each of these returns whether it did something.
     bool AnswerCovers();
     bool AnswerWindows();
@@ -58,5 +62,6 @@ private:
     std::vector<Player::Button> buttons;
     std::set<std::string> deeds;
     int rounds = 0;
+    int purchases = 0;
     int bossFights = 0;
 };
