@@ -53,7 +53,8 @@ std::string WithoutColorTags(std::string text) {
 void Publish(const Log::Entry& entry) {
     if (consoleSeverity && entry.severity >= *consoleSeverity) {
         constexpr std::array Prefixes{"", "warning: ", "error: ", "exception: "};
-        const auto line = fmt::format("{}{}\n{}", Prefixes[static_cast<int>(entry.severity)], WithoutColorTags(entry.message), entry.stackTrace);
+        const auto line = fmt::format("{}{}\n{}", Prefixes[static_cast<int>(entry.severity)],
+                                      WithoutColorTags(entry.message), entry.stackTrace);
         std::fputs(line.c_str(), stderr);
     }
 

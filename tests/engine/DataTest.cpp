@@ -67,6 +67,7 @@ TEST(Data, ErrorsNameTheKey) {
         {std::string(100000, '['), "nested too deeply"},
     };
     for (const auto& [json, message] : cases) {
-        EXPECT_THAT([&json = json] { Read(json); }, testing::ThrowsMessage<engine::DataError>(testing::HasSubstr(message)));
+        EXPECT_THAT([&json = json] { Read(json); },
+                    testing::ThrowsMessage<engine::DataError>(testing::HasSubstr(message)));
     }
 }

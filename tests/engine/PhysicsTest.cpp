@@ -1,5 +1,4 @@
 #include "engine/physics/Physics.h"
-
 #include "engine/physics/RigidBody.h"
 #include "support/EngineTest.h"
 

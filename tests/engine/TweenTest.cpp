@@ -7,7 +7,9 @@ protected:
     TweenTest() { input.seconds = 0.1f; }
 
     float X() const { return object.LocalPosition().x; }
-    tween::Tween MoveTo(float x, float duration) { return tween::LocalMove(object, tween::X, x, duration).SetEase(Ease::Linear); }
+    tween::Tween MoveTo(float x, float duration) {
+        return tween::LocalMove(object, tween::X, x, duration).SetEase(Ease::Linear);
+    }
 
     SceneObject& object = root.AddChild("object");
     int calls = 0;
@@ -27,7 +29,11 @@ TEST_F(TweenTest, EasesOutByDefaultAndRunsOnAnInactiveTarget) {
 }
 
 TEST_F(TweenTest, AStepReadsItsStartValueWhenItsTurnComes) {
-    tween::Sequence(object).Append(MoveTo(10, 0.2f)).AppendCallback(count).Append(MoveTo(0, 0.4f)).Join(tween::Scale(object, 3, 0.1f));
+    tween::Sequence(object)
+        .Append(MoveTo(10, 0.2f))
+        .AppendCallback(count)
+        .Append(MoveTo(0, 0.4f))
+        .Join(tween::Scale(object, 3, 0.1f));
     Step(3);
     EXPECT_NEAR(X(), 7.5f, 1e-4);
     EXPECT_NEAR(object.LocalScale().x, 3, 1e-4);
@@ -50,11 +56,15 @@ TEST_F(TweenTest, KillingMatchesTargetOrIdAndNeverCompletes) {
 
 TEST_F(TweenTest, DiesQuietlyWithItsTargetAndSurvivesMeddlingCallbacks) {
     MoveTo(1, 1).OnComplete(count).OnKill(count);
-    tween::Sequence(root).SetId("own").AppendCallback([&] {
-        tween::Kill("own");
-        object.Destroy();
-        for (int i = 0; i < 50; ++i) tween::Sequence(root);
-    }).AppendCallback(count).OnComplete(count);
+    tween::Sequence(root)
+        .SetId("own")
+        .AppendCallback([&] {
+            tween::Kill("own");
+            object.Destroy();
+            for (int i = 0; i < 50; ++i) tween::Sequence(root);
+        })
+        .AppendCallback(count)
+        .OnComplete(count);
     Step(20);
     EXPECT_EQ(calls, 0);
 }

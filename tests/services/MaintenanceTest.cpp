@@ -33,7 +33,8 @@ protected:
 TEST_F(MaintenanceTest, TheDebugMenuOpensOnlyForTheWholeGesture) {
     Start();
     const auto touch = [&](std::vector<Vector2> places) {
-        for (const auto& place : places) input.touches.push_back({.phase = engine::Touch::Phase::Stationary, .position = place});
+        for (const auto& place : places)
+            input.touches.push_back({.phase = engine::Touch::Phase::Stationary, .position = place});
         Step();
         input.touches.clear();
         return Get<DebugMenu>().IsOpen();

@@ -25,14 +25,16 @@ Vector3 BSpline::Evaluate(float percent) const {
     const Vector3 base = ControlPoint(span + 1);
     return base + ((ControlPoint(span) - base) * (rest * rest * rest) +
                    (ControlPoint(span + 2) - base) * (1 + 3 * t * (1 + t * rest)) +
-                   (ControlPoint(span + 3) - base) * (t * t * t)) / 6.0f;
+                   (ControlPoint(span + 3) - base) * (t * t * t)) /
+                      6.0f;
 }
 
 BSpline::Projection BSpline::Project(Vector3 point) const {
     if (points.empty()) return {};
 
     const auto distanceAt = [&](float percent) { return SquaredLength(Evaluate(percent) - point); };
-    const auto nearestControl = std::ranges::min_element(points, {}, [&](Vector3 p) { return SquaredLength(p - point); });
+    const auto nearestControl =
+        std::ranges::min_element(points, {}, [&](Vector3 p) { return SquaredLength(p - point); });
 
     // The spline stays close to its control points, so it is enough to narrow down around the nearest of them.
     constexpr int Samples = 12;

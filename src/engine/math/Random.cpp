@@ -39,20 +39,36 @@ int RandomStream::Range(int min, int max) {
     return static_cast<int>(span > 0 ? min + offset : min - offset);
 }
 
-Vector2 RandomStream::InsideUnitCircle() { return InsideUnitBall<Vector2>(*this); }
+Vector2 RandomStream::InsideUnitCircle() {
+    return InsideUnitBall<Vector2>(*this);
+}
 
-Vector3 RandomStream::InsideUnitSphere() { return InsideUnitBall<Vector3>(*this); }
+Vector3 RandomStream::InsideUnitSphere() {
+    return InsideUnitBall<Vector3>(*this);
+}
 
-void Random::Seed(std::uint64_t seed) { shared = RandomStream(seed); }
+void Random::Seed(std::uint64_t seed) {
+    shared = RandomStream(seed);
+}
 
-float Random::Value() { return shared.Value(); }
+float Random::Value() {
+    return shared.Value();
+}
 
-float Random::Range(float min, float max) { return shared.Range(min, max); }
+float Random::Range(float min, float max) {
+    return shared.Range(min, max);
+}
 
-int Random::Range(int min, int max) { return shared.Range(min, max); }
+int Random::Range(int min, int max) {
+    return shared.Range(min, max);
+}
 
-Vector2 Random::InsideUnitCircle() { return shared.InsideUnitCircle(); }
+Vector2 Random::InsideUnitCircle() {
+    return shared.InsideUnitCircle();
+}
 
-Vector3 Random::InsideUnitSphere() { return shared.InsideUnitSphere(); }
+Vector3 Random::InsideUnitSphere() {
+    return shared.InsideUnitSphere();
+}
 
 }  // namespace engine

@@ -15,7 +15,8 @@ btVector3 ToBullet(Vector3 v) {
 
 btTransform PoseOf(const RigidBody& body) {
     const Quaternion rotation = body.Object().Rotation();
-    return btTransform({rotation.x, rotation.y, rotation.z, rotation.w}, ToBullet(body.Object().ToWorldPoint(body.center)));
+    return btTransform({rotation.x, rotation.y, rotation.z, rotation.w},
+                       ToBullet(body.Object().ToWorldPoint(body.center)));
 }
 
 void Follow(RigidBody& body, const btTransform& pose) {
@@ -125,7 +126,8 @@ RigidBody::Body& BodyWorld::Simulated(RigidBody& body) {
     }
     if (!body.body) {
         const Vector3 size = glm::abs(body.size * body.Object().WorldScale());
-        body.body = std::make_unique<RigidBody::Body>(simulation->world, size, body.isKinematic ? 0 : body.mass, PoseOf(body));
+        body.body =
+            std::make_unique<RigidBody::Body>(simulation->world, size, body.isKinematic ? 0 : body.mass, PoseOf(body));
     }
     return *body.body;
 }

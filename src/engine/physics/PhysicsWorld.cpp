@@ -44,7 +44,8 @@ btVector3 ToBullet(Vector3 v) {
 
 btDbvtVolume VolumeOf(const Hull& hull) {
     Bounds bounds{hull.points[0], hull.points[0]};
-    for (int i = 1; i < hull.count; ++i) bounds = {glm::min(bounds.min, hull.points[i]), glm::max(bounds.max, hull.points[i])};
+    for (int i = 1; i < hull.count; ++i)
+        bounds = {glm::min(bounds.min, hull.points[i]), glm::max(bounds.max, hull.points[i])};
     return btDbvtVolume::FromMM(ToBullet(bounds.min - hull.radius), ToBullet(bounds.max + hull.radius));
 }
 
@@ -58,7 +59,8 @@ bool Overlap(const Hull& a, const Hull& b) {
 
     btGjkEpaSolver2::sResults gap;
     const auto& identity = btTransform::getIdentity();
-    return !btGjkEpaSolver2::Distance(&shapeA, identity, &shapeB, identity, {1, 0, 0}, gap) || gap.distance <= a.radius + b.radius;
+    return !btGjkEpaSolver2::Distance(&shapeA, identity, &shapeB, identity, {1, 0, 0}, gap) ||
+           gap.distance <= a.radius + b.radius;
 }
 
 /// How much of `offset` the sphere travels before it touches `target`, which it is known to do.
@@ -155,8 +157,9 @@ void PhysicsWorld::PlaceQueued() {
 
         if (!collider->proxy) collider->proxy = std::make_unique<Collider::Proxy>();
         auto& proxy = *collider->proxy;
-        proxy.hull = collider->shape == Collider::Shape::Box ? BoxHull(collider->Object(), collider->center, collider->extents)
-                                                             : SphereHull(collider->Object(), collider->center, collider->extents.x);
+        proxy.hull = collider->shape == Collider::Shape::Box
+                         ? BoxHull(collider->Object(), collider->center, collider->extents)
+                         : SphereHull(collider->Object(), collider->center, collider->extents.x);
         auto volume = VolumeOf(proxy.hull);
         if (proxy.leaf) {
             tree->update(proxy.leaf, volume);
@@ -195,7 +198,8 @@ void PhysicsWorld::SendContactsOf(Collider& seeker) {
     const Vector3 center = proxy.hull.Center();
     auto touching = Touching(proxy.hull.SweptBy(std::exchange(proxy.lastCenter, center) - center));
     // Of two seekers, the one that noticed first keeps the contact.
-    std::erase_if(touching, [&](const Collider* other) { return other == &seeker || Contains(other->proxy->contacts, seeker); });
+    std::erase_if(touching,
+                  [&](const Collider* other) { return other == &seeker || Contains(other->proxy->contacts, seeker); });
 
     // Farthest from here first: that is the order in which the seeker passed them.
     const std::vector<Ref<Collider>> now(touching.rbegin(), touching.rend());

@@ -44,7 +44,8 @@ RectObject& RectObject::SetSize(Vector2 newSize) {
 
 std::array<Vector3, 4> RectObject::WorldCorners() const {
     const auto [min, max] = LocalRect();
-    return {ToWorldPoint({min, 0}), ToWorldPoint({min.x, max.y, 0}), ToWorldPoint({max, 0}), ToWorldPoint({max.x, min.y, 0})};
+    return {ToWorldPoint({min, 0}), ToWorldPoint({min.x, max.y, 0}), ToWorldPoint({max, 0}),
+            ToWorldPoint({max.x, min.y, 0})};
 }
 
 void RectObject::SetLocalPosition(Vector3 position) {

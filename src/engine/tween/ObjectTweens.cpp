@@ -10,11 +10,13 @@ namespace {
 template <class Target, class T, class Result>
 Tween Property(Target& target, T (Target::*get)() const, Result (Target::*set)(T), T end, float duration) {
     return To(
-        target, [&target, get] { return (target.*get)(); }, [&target, set](T value) { (target.*set)(value); }, end, duration);
+        target, [&target, get] { return (target.*get)(); }, [&target, set](T value) { (target.*set)(value); }, end,
+        duration);
 }
 
 template <class Target, class T, class Result>
-Tween OneAxis(Target& target, T (Target::*get)() const, Result (Target::*set)(T), Axis axis, float end, float duration) {
+Tween OneAxis(Target& target, T (Target::*get)() const, Result (Target::*set)(T), Axis axis, float end,
+              float duration) {
     const auto setAxis = [&target, get, set, axis](float value) {
         T vector = (target.*get)();
         vector[axis] = value;
@@ -24,7 +26,8 @@ Tween OneAxis(Target& target, T (Target::*get)() const, Result (Target::*set)(T)
         target, [&target, get, axis] { return (target.*get)()[axis]; }, setAxis, end, duration);
 }
 
-Tween Turn(SceneObject& target, Quaternion (SceneObject::*get)() const, void (SceneObject::*set)(Quaternion), Quaternion end, float duration) {
+Tween Turn(SceneObject& target, Quaternion (SceneObject::*get)() const, void (SceneObject::*set)(Quaternion),
+           Quaternion end, float duration) {
     return Make(target, duration, [&target, get, set, end]() -> Apply {
         return [&target, set, end, start = (target.*get)()](float t) {
             (target.*set)(t == 1 ? end : glm::normalize(glm::slerp(start, end, t)));
@@ -59,7 +62,8 @@ public:
         const float distance = Clamp01(share) * distances.back();
         const std::size_t next = std::ranges::upper_bound(distances, distance) - distances.begin();
         if (next == distances.size()) return corners.back();
-        return Lerp(corners[next - 1], corners[next], (distance - distances[next - 1]) / (distances[next] - distances[next - 1]));
+        return Lerp(corners[next - 1], corners[next],
+                    (distance - distances[next - 1]) / (distances[next] - distances[next - 1]));
     }
 
 private:
@@ -92,7 +96,8 @@ Tween LocalMove(SceneObject& target, Axis axis, float position, float duration) 
 
 Tween LocalPath(SceneObject& target, std::vector<Vector3> points, float duration) {
     return Make(target, duration, [&target, points = std::move(points)]() mutable -> Apply {
-        if (points.empty() || points.front() != target.LocalPosition()) points.insert(points.begin(), target.LocalPosition());
+        if (points.empty() || points.front() != target.LocalPosition())
+            points.insert(points.begin(), target.LocalPosition());
         return [&target, path = EvenPath(points)](float t) { target.SetLocalPosition(path.At(t)); };
     });
 }

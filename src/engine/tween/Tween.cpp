@@ -116,8 +116,10 @@ Tween Value(const Referable& owner, float from, float to, float duration, std::f
 }
 
 Tween Make(const Referable& target, float duration, std::function<Apply()> begin) {
-    return TweenRunner::Current().Play(
-        {.owner = target.GetLifetime(), .target = target, .duration = std::max(duration, 0.0f), .begin = std::move(begin)});
+    return TweenRunner::Current().Play({.owner = target.GetLifetime(),
+                                        .target = target,
+                                        .duration = std::max(duration, 0.0f),
+                                        .begin = std::move(begin)});
 }
 
 }  // namespace engine::tween

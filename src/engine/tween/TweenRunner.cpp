@@ -20,7 +20,8 @@ tween::Tween TweenRunner::Play(tween::Track track) {
 std::vector<tween::Tween> TweenRunner::Find(const tween::Key& key) const {
     std::vector<tween::Tween> found;
     for (const auto& track : tracks) {
-        if ((track->target.Matches(key) || track->id.Matches(key)) && IsOwnAndPlaying(*track)) found.emplace_back(track);
+        if ((track->target.Matches(key) || track->id.Matches(key)) && IsOwnAndPlaying(*track))
+            found.emplace_back(track);
     }
     return found;
 }

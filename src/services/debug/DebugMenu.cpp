@@ -13,16 +13,19 @@ bool IsCornerTouched(Vector2 corner) {
     const Vector2 size = Input::ScreenSize() * BoxShare;
     const Vector2 min = corner * (Input::ScreenSize() - size);
     return std::ranges::any_of(Input::Touches(), [&](const engine::Touch& touch) {
-        return glm::all(glm::greaterThanEqual(touch.position, min)) && glm::all(glm::lessThan(touch.position, min + size));
+        return glm::all(glm::greaterThanEqual(touch.position, min)) &&
+               glm::all(glm::lessThan(touch.position, min + size));
     });
 }
 
 bool IsGestureMade() {
     if (Input::Touches().size() == 3) {
         namespace anchor = engine::anchor;
-        return IsCornerTouched(anchor::TopLeft) && IsCornerTouched(anchor::TopRight) && IsCornerTouched(anchor::BottomLeft);
+        return IsCornerTouched(anchor::TopLeft) && IsCornerTouched(anchor::TopRight) &&
+               IsCornerTouched(anchor::BottomLeft);
     }
-    return Input::IsKeyHeld(engine::Key{'q'}) && Input::IsKeyHeld(engine::Key{'f'}) && Input::IsKeyHeld(engine::Key{'j'});
+    return Input::IsKeyHeld(engine::Key{'q'}) && Input::IsKeyHeld(engine::Key{'f'}) &&
+           Input::IsKeyHeld(engine::Key{'j'});
 }
 
 }  // namespace

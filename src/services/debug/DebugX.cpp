@@ -5,13 +5,16 @@
 namespace DebugX {
 namespace {
 
-constexpr std::array<Vector3, 4> FarCorners{{{0.5f, 0.5f, 0.5f}, {-0.5f, 0.5f, 0.5f}, {-0.5f, -0.5f, 0.5f}, {0.5f, -0.5f, 0.5f}}};
+constexpr std::array<Vector3, 4> FarCorners{
+    {{0.5f, 0.5f, 0.5f}, {-0.5f, 0.5f, 0.5f}, {-0.5f, -0.5f, 0.5f}, {0.5f, -0.5f, 0.5f}}};
 
 }  // namespace
 
 void DrawPoint(Vector3 pos, Color col, float scale, float duration) {
     const Vector3 up = engine::axis::Up, right = engine::axis::Right, forward = engine::axis::Forward;
-    const auto draw = [&](Vector3 from, Vector3 to) { engine::DebugLines::Draw(pos + from * scale, pos + to * scale, col, duration); };
+    const auto draw = [&](Vector3 from, Vector3 to) {
+        engine::DebugLines::Draw(pos + from * scale, pos + to * scale, col, duration);
+    };
 
     for (const auto& axis : {up, right, forward}) draw(axis, -axis);
     for (const auto& pole : {up, -up}) {
@@ -24,7 +27,8 @@ void DrawPoint(Vector3 pos, Color col, float scale, float duration) {
 
 void DrawRect(Vector3 pos, Color col, Vector3 scale) {
     for (std::size_t i = 0; i < FarCorners.size(); ++i) {
-        engine::DebugLines::Draw(pos + FarCorners[i] * scale, pos + FarCorners[(i + 1) % FarCorners.size()] * scale, col);
+        engine::DebugLines::Draw(pos + FarCorners[i] * scale, pos + FarCorners[(i + 1) % FarCorners.size()] * scale,
+                                 col);
     }
 }
 

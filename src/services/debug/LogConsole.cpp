@@ -24,5 +24,6 @@ void LogConsole::OnUpdate() {
 
     const Vector2 screen = engine::Input::ScreenSize();
     engine::ImmediateGui::Box({0, screen.y / 2, screen.x, screen.y / 2}, "Log, newest first");
-    engine::ImmediateGui::Label({8, screen.y / 2 + 28, screen.x - 16, screen.y / 2 - 36}, fmt::format("{}", fmt::join(lines, "\n")));
+    engine::ImmediateGui::Label({8, screen.y / 2 + 28, screen.x - 16, screen.y / 2 - 36},
+                                fmt::format("{}", fmt::join(lines, "\n")));
 }
