@@ -10,9 +10,9 @@ class ShareManager : public Component {
 public:
     static inline Ref<ShareManager> Instance;
 
-    /// The store pages. Only the Android one is shared.
-    static inline std::string androidAppLink = "https://example.com/store/com.tavrono.brimomerge";
-    static inline std::string iosAppLink = "https://example.com/store/brimo-merge";
+    /// The store pages, from the settings. Only the Android one is shared.
+    std::string androidAppLink = "https://example.com/store/com.tavrono.brimomerge";
+    std::string iosAppLink = "https://example.com/store/brimo-merge";
 
     /// Shared as the picture; optional.
     engine::SpritePtr screenshot;
