@@ -10,6 +10,7 @@
 #include "content/meta/DailyRewards.h"
 #include "content/meta/RateUs.h"
 #include "content/meta/Reminders.h"
+#include "content/meta/Tasks.h"
 #include "content/screens/Screens.h"
 #include "content/services/AdsAndAnalytics.h"
 #include "content/services/Maintenance.h"
@@ -118,6 +119,7 @@ void BuildScene(const engine::Config& config) {
 
     BuildSharedEffects(stage);
 
+    BuildTasks(stage);
     BuildDailyRewards(stage);
     BuildReminders(stage);
     BuildRateUs(stage);
