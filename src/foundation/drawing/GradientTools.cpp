@@ -71,12 +71,16 @@ engine::Routine Animate(Ref<RibbonRenderer> renderer, Change change, float time)
     RunningAnimations().erase(id);
 }
 
+void ApplyNow(RibbonRenderer& renderer, const Change& change) {
+    const Gradient start = renderer.colorGradient;
+    Apply(renderer.colorGradient, start, change, 1);
+}
+
 void Start(RibbonRenderer& renderer, Component& runner, const Change& change, float time) {
     if (!change.CanChange(renderer.colorGradient)) return;
 
     if (time == 0) {
-        const Gradient start = renderer.colorGradient;
-        Apply(renderer.colorGradient, start, change, 1);
+        ApplyNow(renderer, change);
     } else if (time > 0) {
         auto& running = RunningAnimations();
         if (const auto found = running.find(renderer.InstanceId()); found != running.end()) found->second.Stop();
@@ -121,9 +125,7 @@ void SetAlpha(RibbonRenderer& renderer, Component& runner, float alpha, float ti
 
 void SetAlpha(engine::TrailRenderer& trail, float alpha) {
     const Change change{.alphaForm = Change::AlphaForm::ThreePoint, .alpha = alpha};
-    if (!change.CanChange(trail.colorGradient)) return;
-    const Gradient start = trail.colorGradient;
-    Apply(trail.colorGradient, start, change, 1);
+    if (change.CanChange(trail.colorGradient)) ApplyNow(trail, change);
 }
 
 void SetColor(RibbonRenderer& renderer, Component& runner, Color color, float time) {
@@ -134,6 +136,7 @@ void SetColorAndAlpha(RibbonRenderer& renderer, Component& runner, Color color, 
     Start(renderer, runner, {.alphaForm = Change::AlphaForm::ThreePoint, .alpha = alpha, .color = color}, time);
 }
 
+// A routine's handle stops it on whichever runner it runs.
 void StopAllColorAlphaCoroutines(RibbonRenderer& renderer, Component& /*runner*/) {
     auto& running = RunningAnimations();
     const auto found = running.find(renderer.InstanceId());
