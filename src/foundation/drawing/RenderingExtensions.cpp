@@ -8,8 +8,7 @@ namespace RenderingExtensions {
 
 void CustomGraphicsBlit(engine::SpritePtr source, engine::RenderTarget& dest, engine::Material& fxMaterial,
                         int passNr) {
-    fxMaterial.SetTexture(hashMainTex, std::move(source));
-    dest.Blit(fxMaterial, passNr);
+    Utilities::CustomGraphicsBlit(std::move(source), dest, fxMaterial, passNr);
 }
 
 void ParticleSystemSetupAndPlay(engine::ParticleSystem& particleSystem, Vector3 position,
