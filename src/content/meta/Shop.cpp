@@ -16,7 +16,7 @@
 namespace content {
 namespace {
 
-constexpr Vector2 PanelSize{650, 860};
+constexpr Vector2 PanelSize{650, 780};
 constexpr Vector2 PanelAt{0, -10};
 constexpr Vector2 GroupSize{590, 540};
 constexpr Vector2 ItemSize{580, 214};
@@ -98,7 +98,7 @@ engine::Prefab<IAPShopItem> ItemTemplate(IAPId id) {
 }
 
 InfoPopup& ItemInfoBubble(IAPShop& shop, const std::string& name) {
-    auto& bubble = kit::InfoBubble(shop, name, {0, -330}, {560, 126}, "", kit::Tail::None);
+    auto& bubble = kit::InfoBubble(shop, name, {0, -300}, {560, 110}, "", kit::Tail::None);
     bubble.closeButton = kit::BareButton(*bubble.popup, "Close" + name, {}, bubble.Rect().Size());
     return bubble;
 }
