@@ -174,9 +174,20 @@ bool Bot::UseHud() {
         return true;
     }
     if (TendBoard() || (habits.isCurious && Press("BuyCells"))) return true;
+    if (TryToAffordCells()) return true;
     if (!Lit("Start")) return false;
 
     StartRound();
+    return true;
+}
+
+bool Bot::TryToAffordCells() {
+    const auto cells = std::ranges::find_if(buttons, [](const auto& button) { return button.GoesBy("BuyCells"); });
+    if (cells == buttons.end() || cells->isLit || !IsFirstTime("need-more-money")) return false;
+
+    player.TapAt(cells->pixel);
+    player.Wait(0.6f);
+    Note("need-more-money");
     return true;
 }
 
