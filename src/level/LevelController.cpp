@@ -24,6 +24,7 @@
 #include "screens/SettingsWindow.h"
 #include "screens/completed/CompletedWindow.h"
 #include "screens/map/MapView.h"
+#include "screens/quests/QuestsManager.h"
 #include "services/analytics/AnalyticsMediator.h"
 #include "ui/buttons/PlayButton.h"
 #include "ui/effects/AttractableParticlesSystemUI.h"
@@ -248,6 +249,7 @@ void LevelController::CompleteLevel() {
     }
 
     CompletedWindow::Instance->OpenAnimated();
+    QuestsManager::Instance->UpdateHistoryViews();
     CameraController::Instance->SetMainCameraNow();
     Layout().StartMerge();
     SendProgression(Progression::Complete);
@@ -298,6 +300,7 @@ void LevelController::OnLevelReset() {
     ProgressionController::Instance->SetTriesCount(0);
     Layout().ResetFoam();
     ResetStage();
+    QuestsManager::Instance->ClearHistory();
     SaveAll();
 }
 
@@ -360,6 +363,7 @@ void LevelController::SaveAll() const {
     GameManager::Instance->MergeSystem().Save();
     CurrencyController::Instance->Save();
     ProgressionController::Instance->Save();
+    QuestsManager::Instance->Save();
     BossGenerator::Instance->Save();
     Layout().GetDestroyablesGenerator().Save();
     ThemesManager::Instance->Save();
