@@ -55,7 +55,8 @@ QuestsViewItem& QuestRow(RectObject& root, const RowLook& look) {
         const float descriptionWidth = textWidth - 110;
         row.descriptionText = kit::Label(root, {textX + descriptionWidth / 2, 0}, {descriptionWidth, 40}, "",
                                          {look.textSize, palette::Ink, kit::Align::Left});
-        row.progressText = kit::Label(root, {rewardX - 60, 0}, {104, 40}, "", {look.textSize - 2, engine::colors::Black});
+        row.progressText =
+            kit::Label(root, {rewardX - 60, 0}, {104, 40}, "", {look.textSize - 2, engine::colors::Black});
     } else {
         row.descriptionText = kit::Label(root, {textX + textWidth / 2, 18}, {textWidth, 44}, "",
                                          {look.textSize, palette::Ink, kit::Align::Left});
@@ -63,7 +64,8 @@ QuestsViewItem& QuestRow(RectObject& root, const RowLook& look) {
                                       {look.textSize - 2, engine::colors::Black, kit::Align::Left});
     }
     kit::Icon(root, {rewardX + 26, 0}, look.markSize * 0.72f, "coin");
-    row.rewardText = kit::Label(root, {rewardX + 88, 0}, {76, 40}, "", {look.textSize + 2, palette::Ink, kit::Align::Left});
+    row.rewardText =
+        kit::Label(root, {rewardX + 88, 0}, {76, 40}, "", {look.textSize + 2, palette::Ink, kit::Align::Left});
 
     AddCover(row.successCover, root, "SuccessCover", palette::Green);
     AddCover(row.failCover, root, "FailCover", palette::Red);
@@ -77,9 +79,8 @@ QuestsView& AddView(RectObject& parent, Vector2 size, const RowLook& look, const
     column.alignment = anchor::Top;
     auto& view = column.Object().Add<QuestsView>();
     view.itemsContainer = column.Rect();
-    view.questsViewItemPrefab = Prefab<QuestsViewItem>(name, [look](RectObject& root) -> QuestsViewItem& {
-        return QuestRow(root, look);
-    });
+    view.questsViewItemPrefab =
+        Prefab<QuestsViewItem>(name, [look](RectObject& root) -> QuestsViewItem& { return QuestRow(root, look); });
     return view;
 }
 
@@ -103,7 +104,8 @@ QuestsView& BuildSidePanel(const Stage& stage, HUD& hud) {
     panel.closeButton = kit::IconButton(card, "HideQuests", {0, -PanelTitleHeight / 2 - 4, anchor::TopRight},
                                         palette::Blue, "arrow-left", 84);
 
-    auto& list = kit::Group(card, "List", {0, -PanelTitleHeight / 2}, {PanelRow.size.x, PanelSize.y - PanelTitleHeight - 14});
+    auto& list =
+        kit::Group(card, "List", {0, -PanelTitleHeight / 2}, {PanelRow.size.x, PanelSize.y - PanelTitleHeight - 14});
     return AddView(list, list.Size(), PanelRow, "QuestRow");
 }
 

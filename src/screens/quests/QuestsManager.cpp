@@ -217,8 +217,8 @@ void QuestsManager::Load() {
         for (const auto& [id, counts] : *saved) {
             auto* quest = GetQuestById(id);
             if (!quest) {
-                engine::Log::Warning("<color=orange>The saved quest {0} is not in the catalogue, and is dropped.</color>",
-                                     id);
+                engine::Log::Warning(
+                    "<color=orange>The saved quest {0} is not in the catalogue, and is dropped.</color>", id);
             } else if (std::ranges::find(CurrentQuests, Ref<Quest>(*quest)) == CurrentQuests.end()) {
                 AddQuest(*quest, counts);
             }

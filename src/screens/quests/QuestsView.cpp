@@ -13,9 +13,8 @@ QuestsViewItem& QuestsView::CreateQuestViewItem(QuestsManager::Quest& quest) {
 }
 
 void QuestsView::RemoveQuestViewItem(const QuestsManager::Quest& quest) {
-    const auto found = std::ranges::find_if(questsViewItems, [&](const Ref<QuestsViewItem>& row) {
-        return row && row->Quest() == &quest;
-    });
+    const auto found = std::ranges::find_if(
+        questsViewItems, [&](const Ref<QuestsViewItem>& row) { return row && row->Quest() == &quest; });
     if (found == questsViewItems.end()) return;
     (*found)->Object().Destroy();
     questsViewItems.erase(found);

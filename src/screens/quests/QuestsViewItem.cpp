@@ -95,7 +95,8 @@ void QuestsViewItem::Initialize(QuestsManager::Quest& shown) {
 }
 
 void QuestsViewItem::SetProgress(const QuestsManager::Quest& shown) {
-    progressText->SetText(fmt::format("({0} / {1})", shown.CurrentData.currentStepsCount, shown.CurrentData.stepsCount));
+    progressText->SetText(
+        fmt::format("({0} / {1})", shown.CurrentData.currentStepsCount, shown.CurrentData.stepsCount));
 }
 
 void QuestsViewItem::PlayShowAnimation(Callback onComplete) {
