@@ -188,7 +188,7 @@ TEST_F(QuestsTest, ADamagedSaveStillStarts) {
         Start();
         EXPECT_EQ(CurrentIds(), currentIds);
         EXPECT_EQ(StepsOf(currentIds.front()), stepsOfTheFirst);
-        EXPECT_EQ(Gold(), currentIds.front() == 10 ? 185u : 0u);
+        EXPECT_EQ(Gold(), currentIds.front() == 10 ? Quests().GetQuestById(9)->Data.reward : 0u);
         Quit();
     }
 }
