@@ -11,6 +11,7 @@
 #include "content/meta/Quests.h"
 #include "content/meta/RateUs.h"
 #include "content/meta/Reminders.h"
+#include "content/meta/Tasks.h"
 #include "content/screens/Screens.h"
 #include "content/services/AdsAndAnalytics.h"
 #include "content/services/Maintenance.h"
@@ -125,6 +126,7 @@ void BuildScene(const engine::Config& config) {
     BuildSharedEffects(stage);
 
     BuildQuests(stage);
+    BuildTasks(stage);
     BuildDailyRewards(stage);
     BuildReminders(stage);
     BuildRateUs(stage);

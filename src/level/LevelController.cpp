@@ -25,6 +25,7 @@
 #include "screens/completed/CompletedWindow.h"
 #include "screens/map/MapView.h"
 #include "screens/quests/QuestsManager.h"
+#include "screens/tasks/TasksWindow.h"
 #include "services/analytics/AnalyticsMediator.h"
 #include "ui/buttons/PlayButton.h"
 #include "ui/effects/AttractableParticlesSystemUI.h"
@@ -367,5 +368,6 @@ void LevelController::SaveAll() const {
     BossGenerator::Instance->Save();
     Layout().GetDestroyablesGenerator().Save();
     ThemesManager::Instance->Save();
+    TasksWindow::Instance->Save();
     SettingsWindow::Instance->Save();
 }

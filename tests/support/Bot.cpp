@@ -75,6 +75,9 @@ bool Bot::AnswerCovers() {
         return true;
     }
     if (Press("CollectReward") || Press("LeaveAd", "interstitial") || Press("Continue", "ad-break")) return true;
+    // A curious bot goes through with every share that it starts.
+    const auto* accept = Lit("Accept");
+    if (habits.isCurious && accept && accept->GoesBy("SHARE") && Press("Accept", "share")) return true;
     if (Explore("Accept", "system-dialog") || Press("Decline")) return true;
     if (habits.isCurious && Press("ClaimDaily", "daily-rewards")) return true;
     if (Explore("AllowReminders", "reminders") || Explore("Star5", "rate-us") || Press("SendRating")) return true;
