@@ -230,12 +230,13 @@ void QuestsManager::Load() {
 void QuestsManager::Save() const {
     if (!isLoaded) return;
 
-    const auto current = Alive(CurrentQuests);
-    if (current.empty()) return platform::Saves().Delete(QuestsKey);
-
     std::vector<SavedQuest> saved;
-    for (const auto* quest : current) saved.push_back({quest->Id, quest->CurrentData.CreateSaveData()});
-    platform::Saves().Set(QuestsKey, saved);
+    for (const auto* quest : Alive(CurrentQuests)) saved.push_back({quest->Id, quest->CurrentData.CreateSaveData()});
+    if (saved.empty()) {
+        platform::Saves().Delete(QuestsKey);
+    } else {
+        platform::Saves().Set(QuestsKey, saved);
+    }
 }
 
 void QuestsManager::AddQuest(Quest& quest, const std::optional<std::vector<int>>& loadedData) {
