@@ -8,6 +8,7 @@
 #include "content/board/Collection.h"
 #include "content/level/BuildLevel.h"
 #include "content/meta/DailyRewards.h"
+#include "content/meta/Quests.h"
 #include "content/meta/RateUs.h"
 #include "content/meta/Reminders.h"
 #include "content/meta/Shop.h"
@@ -41,6 +42,8 @@
 #include "screens/completed/FillableReward.h"
 #include "screens/daily/DailyRewardsManager.h"
 #include "screens/notifications/NotificationsManager.h"
+#include "screens/quests/QuestsAdapter.h"
+#include "screens/quests/QuestsManager.h"
 #include "services/ads/LevelPlayManager.h"
 #include "services/analytics/AnalyticsMediator.h"
 #include "services/application/ApplicationEventsProvider.h"
@@ -81,6 +84,9 @@ std::vector<Component*> WakeOrder(const Stage& stage) {
         &stage.Get<Level>(),
         &stage.Get<ThemesManager>(),
         &stage.Get<SoundManager>(),
+        // The adapter listens to the level flow and the board; the manager fills the quest views as it wakes.
+        &stage.Get<QuestsAdapter>(),
+        &stage.Get<QuestsManager>(),
         // Each makes its popup as it wakes, and the reminder is offered on top of the rewards.
         &stage.Get<DailyRewardsManager>(),
         &stage.Get<NotificationsManager>(),
@@ -123,6 +129,7 @@ void BuildScene(const engine::Config& config) {
 
     BuildSharedEffects(stage);
 
+    BuildQuests(stage);
     BuildTasks(stage);
     BuildDailyRewards(stage);
     BuildReminders(stage);

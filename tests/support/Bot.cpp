@@ -10,6 +10,8 @@
 #include "merge/grid/Grid.h"
 #include "merge/items/Item.h"
 #include "screens/HUD.h"
+#include "screens/quests/QuestsManager.h"
+#include "screens/quests/QuestsViewItem.h"
 #include "ui/buttons/BaseButton.h"
 #include "ui/tutorial/TutorialViewTap.h"
 
@@ -29,6 +31,12 @@ int ShownLevel() {
 }
 
 }  // namespace
+
+Bot::Bot(Player& player, Habits habits)
+    : player(player),
+      habits(habits),
+      questSteps(QuestsManager::Quest::OnStepCompleted),
+      questsCompleted(QuestsViewItem::OnCompletePlayStarted) {}
 
 Bot::Result Bot::PlayLevel() {
     const int level = ShownLevel();
@@ -170,9 +178,11 @@ bool Bot::UseHud() {
     if (Explore("GhostDrink", "ghost-drink") || Explore("OpenCells") || Explore("FreeDrink", "free-drink")) return true;
     if (ShownLevel() >= 3 && Explore("Quests")) {
         Note("quests");
-        player.Tap("Quests");
+        seenQuestSteps = questSteps.Count();
+        seenQuestsCompleted = questsCompleted.Count();
         return true;
     }
+    if (WatchQuests()) return true;
     if (TendBoard() || (habits.isCurious && Press("BuyCells"))) return true;
     if (TryToAffordCells()) return true;
     if (!Lit("Start")) return false;
@@ -189,6 +199,21 @@ bool Bot::TryToAffordCells() {
     player.Wait(0.6f);
     Note("need-more-money");
     return true;
+}
+
+bool Bot::WatchQuests() {
+    if (!Lit("HideQuests")) return false;
+    if (questSteps.Count() > seenQuestSteps) {
+        seenQuestSteps = questSteps.Count();
+        // At the height of the progress's flash.
+        player.Wait(0.1f);
+        Note("quest-step");
+    }
+    if (questsCompleted.Count() == seenQuestsCompleted) return false;
+
+    player.Wait(0.15f);
+    Note("quest-completed");
+    return Press("HideQuests");
 }
 
 bool Bot::TendBoard() {

@@ -89,6 +89,10 @@ void Player::PresetNoPrompts() {
     Preset("RateUs.IsRated", "true");
 }
 
+void Player::PresetNoQuests() {
+    options.configOverrides["QuestsManager"] = R"({"maxQuestsCount": 0})";
+}
+
 void Player::PresetLevel(int level) {
     PresetNoPrompts();
     Preset("isTutorialCompleted", "true");

@@ -45,6 +45,8 @@ public:
     void Preset(const std::string& key, const std::string& json);
     /// Presets a player who has claimed every daily reward and rated the game, so that neither popup opens by itself.
     void PresetNoPrompts();
+    /// A player without quests, so that no quest's reward comes into the wallet.
+    void PresetNoQuests();
     /// The same player, through the tutorials and at this level.
     void PresetLevel(int level);
 
