@@ -86,8 +86,9 @@ protected:
         constexpr std::string_view key = R"("cross_app_ad_event_type":")";
         for (const auto& line : Game().GetStandIns().textAnalytics.log.Lines()) {
             const auto at = line.find(key);
-            if (at != std::string::npos)
-                types.push_back(line.substr(at + key.size(), line.find('"', at + key.size()) - at - key.size()));
+            if (at == std::string::npos) continue;
+            const auto from = at + key.size();
+            types.push_back(line.substr(from, line.find('"', from) - from));
         }
         return types;
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-
 void CrossAppAdDataPersistent::Describe(engine::Fields& fields) {
     fields("Id", Id);
     fields("SkipsCount", SkipsCount);
