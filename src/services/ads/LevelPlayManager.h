@@ -22,7 +22,7 @@ public:
     static inline Event<> OnAdsChanged;
 
     AdsConfig config;
-    /// The wrappers reach it through its Instance.
+    /// Not read: the interstitial wrapper reaches the cross-app ads through their Instance.
     Ref<CrossAppAdsManager> crossAppAdsManager;
 
     bool IsReady() const override { return isReady; }

@@ -82,7 +82,7 @@ private:
     void OnClick() override {}
 };
 
-/// Shows the current cross-app ad at once, without counting interstitials.
+/// Shows the current cross-app ad at once, whether or not one is due.
 class DebugMenuCrossAppAdsButtonHandler : public DebugMenuButton {
     void OnClick() override;
 };
