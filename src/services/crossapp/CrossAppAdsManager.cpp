@@ -175,14 +175,13 @@ engine::Routine CrossAppAdsManager::TryExecuteGreedyExploration() {
     }
 }
 
-std::size_t CrossAppAdsManager::CalculateBestCandidate() const {
+std::size_t CrossAppAdsManager::CalculateBestCandidate() {
     std::size_t best = 0;
     float bestScore = -std::numeric_limits<float>::infinity();
     for (std::size_t index = 0; index < candidates.size(); ++index) {
-        // GetData has made every candidate's counters by now.
-        const auto& apps = dataPersistent.CrossAppsData;
-        const auto data = std::ranges::find(apps, candidates[index].packageName, &CrossAppAdDataPersistent::Id);
-        if (const float score = Score(index, *data); score > bestScore) {
+        // An earlier candidate keeps a tie.
+        if (const float score = Score(index, dataPersistent.GetData(candidates[index].packageName));
+            score > bestScore) {
             best = index;
             bestScore = score;
         }

@@ -71,7 +71,7 @@ private:
     engine::Routine FilterCandidatesByMaxImpressionAndRedirects();
     /// Sometimes promotes a candidate drawn at random, so that apps with poor counters are seen again.
     engine::Routine TryExecuteGreedyExploration();
-    std::size_t CalculateBestCandidate() const;
+    std::size_t CalculateBestCandidate();
     /// Waits for the ad's media.
     engine::Routine CreateAd(std::size_t candidateIndex);
 
