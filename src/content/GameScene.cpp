@@ -10,6 +10,8 @@
 #include "content/meta/DailyRewards.h"
 #include "content/meta/RateUs.h"
 #include "content/meta/Reminders.h"
+#include "content/meta/Shop.h"
+#include "content/meta/Tasks.h"
 #include "content/screens/Screens.h"
 #include "content/services/AdsAndAnalytics.h"
 #include "content/services/CrossAppAds.h"
@@ -43,6 +45,7 @@
 #include "services/ads/LevelPlayManager.h"
 #include "services/analytics/AnalyticsMediator.h"
 #include "services/application/ApplicationEventsProvider.h"
+#include "services/shop/IAPManager.h"
 #include "ui/effects/ParticlesController.h"
 #include "ui/windows/UI.h"
 
@@ -82,6 +85,8 @@ std::vector<Component*> WakeOrder(const Stage& stage) {
         // Each makes its popup as it wakes, and the reminder is offered on top of the rewards.
         &stage.Get<DailyRewardsManager>(),
         &stage.Get<NotificationsManager>(),
+        // It puts its button into the main menu, and its video item needs the ads.
+        &stage.Get<IAPManager>(),
     };
     // clang-format on
 }
@@ -120,9 +125,11 @@ void BuildScene(const engine::Config& config) {
 
     BuildSharedEffects(stage);
 
+    BuildTasks(stage);
     BuildDailyRewards(stage);
     BuildReminders(stage);
     BuildRateUs(stage);
+    BuildShop(stage);
 
     BuildSound(stage);
 

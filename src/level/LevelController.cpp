@@ -24,6 +24,7 @@
 #include "screens/SettingsWindow.h"
 #include "screens/completed/CompletedWindow.h"
 #include "screens/map/MapView.h"
+#include "screens/tasks/TasksWindow.h"
 #include "services/analytics/AnalyticsMediator.h"
 #include "ui/buttons/PlayButton.h"
 #include "ui/effects/AttractableParticlesSystemUI.h"
@@ -363,5 +364,6 @@ void LevelController::SaveAll() const {
     BossGenerator::Instance->Save();
     Layout().GetDestroyablesGenerator().Save();
     ThemesManager::Instance->Save();
+    TasksWindow::Instance->Save();
     SettingsWindow::Instance->Save();
 }

@@ -67,6 +67,9 @@ bool Bot::AnswerCovers() {
         return true;
     }
     if (Press("CollectReward") || Press("LeaveAd", "interstitial") || Press("Continue", "ad-break")) return true;
+    // A curious bot goes through with every share that it starts.
+    const auto* accept = Lit("Accept");
+    if (habits.isCurious && accept && accept->GoesBy("SHARE") && Press("Accept", "share")) return true;
     if (Explore("Accept", "system-dialog") || Press("Decline")) return true;
     if (habits.isCurious && Press("ClaimDaily", "daily-rewards")) return true;
     if (Explore("AllowReminders", "reminders") || Explore("Star5", "rate-us") || Press("SendRating")) return true;
@@ -178,9 +181,20 @@ bool Bot::UseHud() {
         return true;
     }
     if (TendBoard() || (habits.isCurious && Press("BuyCells"))) return true;
+    if (TryToAffordCells()) return true;
     if (!Lit("Start")) return false;
 
     StartRound();
+    return true;
+}
+
+bool Bot::TryToAffordCells() {
+    const auto cells = std::ranges::find_if(buttons, [](const auto& button) { return button.GoesBy("BuyCells"); });
+    if (cells == buttons.end() || cells->isLit || !IsFirstTime("need-more-money")) return false;
+
+    player.TapAt(cells->pixel);
+    player.Wait(0.6f);
+    Note("need-more-money");
     return true;
 }
 

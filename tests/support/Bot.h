@@ -41,6 +41,8 @@ private:
     bool FightBoss();
     bool UseHud();
     bool TendBoard();
+    /// Taps the gem cells once while they are too dear, which offers the shop.
+    bool TryToAffordCells();
     bool MergeAPair(const std::vector<Ref<Item>>& items);
     bool SellTheWeakest();
 

@@ -6,6 +6,7 @@
 #include "platform/AppStore.h"
 #include "services/ads/LevelPlayManager.h"
 #include "services/crossapp/CrossAppAdsManager.h"
+#include "services/shop/IAPManager.h"
 #include "ui/buttons/HyperCasualButton.h"
 #include "ui/popups/UIPopup.h"
 #include "ui/windows/UI.h"
@@ -22,6 +23,7 @@ void SaveEverything() {
     LevelController::Instance->SaveAll();
     LevelController::Instance->Save();
     LevelPlayManager::Instance->Save();
+    IAPManager::Instance->Save();
     if (CrossAppAdsManager::Instance) CrossAppAdsManager::Instance->Save();
 }
 

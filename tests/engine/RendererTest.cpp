@@ -1,0 +1,112 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshBuilder.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "platform/desktop/OffscreenContext.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+constexpr engine::Vector2Int ScreenSize{64, 64};
+constexpr engine::Vector2Int Middle{ScreenSize.x / 2, ScreenSize.y / 2};
+
+/// A camera at the origin that looks along +z at a plain background, with nothing in the scene but what a test puts
+/// there.
+class RendererTest : public EngineTest {
+protected:
+    RendererTest() {
+        auto& camera = root.AddChild("Camera").Add<engine::Camera>();
+        camera.backgroundColor = engine::Color(0, 0, 0);
+        engine::RenderSettings::Current().sky.isEnabled = false;
+    }
+
+    engine::MeshRenderer& Add(const engine::MeshPtr& mesh, const engine::MaterialPtr& material, Vector3 position) {
+        auto& model = root.AddChild("Model", position).Add<engine::MeshRenderer>(mesh, material);
+        return model;
+    }
+
+    void Draw() {
+        Step();
+        renderer.Draw({{0, 0}, ScreenSize});
+        renderer.Finish();
+    }
+
+    engine::Color32 PixelAt(engine::Vector2Int pixel) { return renderer.ReadPixels().At(pixel.x, pixel.y); }
+
+    const platform::OffscreenContext context{ScreenSize};
+    engine::Renderer renderer;
+    const engine::MeshPtr ball = engine::Mesh::Build([](engine::MeshBuilder& mesh) { mesh.Sphere(0.5f); });
+    const engine::MaterialPtr red = engine::MakeMaterial({.color = engine::Color(1, 0, 0), .gloss = 0, .rim = 0});
+};
+
+TEST_F(RendererTest, ALitBallShowsItsColourWhereItStands) {
+    Add(ball, red, {0, 0, 5});
+    Draw();
+    const auto middle = PixelAt(Middle);
+    EXPECT_GT(middle.r, 100);
+    EXPECT_LT(middle.g, 60);
+    EXPECT_EQ(PixelAt({1, 1}), (engine::Color32{0, 0, 0, 255}));
+}
+
+TEST_F(RendererTest, CopiesOfOneMeshAndMaterialShareADrawCall) {
+    Draw();
+    const int emptyTriangles = renderer.Triangles();
+    Add(ball, red, {0, 0, 5});
+    Draw();
+    const int callsForOne = renderer.DrawCalls();
+    const int trianglesForOne = renderer.Triangles() - emptyTriangles;
+
+    for (int i = 1; i < 50; ++i) Add(ball, red, {float(i % 7) - 3, float(i / 7) - 3, 12});
+    Draw();
+    EXPECT_EQ(renderer.DrawCalls(), callsForOne);
+    EXPECT_EQ(renderer.Triangles() - emptyTriangles, 50 * trianglesForOne);
+}
+
+TEST_F(RendererTest, WhatTheCameraCannotSeeCostsNothing) {
+    Draw();
+    const int emptyTriangles = renderer.Triangles();
+
+    Add(ball, red, {0, 0, -5});   // behind
+    Add(ball, red, {40, 0, 5});   // beside
+    Add(ball, red, {0, 0, 500});  // beyond the far plane
+    Draw();
+    EXPECT_EQ(renderer.Triangles(), emptyTriangles);
+
+    Add(ball, red, {0, 0, 5});
+    Draw();
+    EXPECT_GT(renderer.Triangles(), emptyTriangles);
+}
+
+TEST_F(RendererTest, FogFadesFarThingsToItsColour) {
+    auto& fog = engine::RenderSettings::Current().fog;
+    fog = {.isEnabled = true, .color = engine::Color(0, 0, 1), .start = 10, .end = 60};
+    auto& near = Add(ball, red, {0, 0, 5});
+    Draw();
+    const auto nearPixel = PixelAt(Middle);
+
+    near.Object().SetLocalPosition({0, 0, 50});
+    near.Object().SetLocalScale(Vector3(10));
+    Draw();
+    const auto farPixel = PixelAt(Middle);
+    EXPECT_GT(farPixel.b, nearPixel.b + 80);
+    EXPECT_LT(farPixel.r, nearPixel.r);
+}
+
+TEST_F(RendererTest, ASeeThroughSurfaceBlendsWithWhatIsBehindIt) {
+    Add(ball, red, {0, 0, 8}).Object().SetLocalScale(Vector3(3));
+    Draw();
+    const auto behind = PixelAt(Middle);
+
+    const auto glass = engine::MakeMaterial(
+        {.color = engine::Color(0, 1, 0, 0.5f), .gloss = 0, .rim = 0, .isUnlit = true, .isTransparent = true});
+    Add(ball, glass, {0, 0, 3});
+    Draw();
+    const auto blended = PixelAt(Middle);
+    EXPECT_LT(blended.r, behind.r);
+    EXPECT_GT(blended.r, 20);
+    EXPECT_GT(blended.g, 60);
+}
+
+}  // namespace
