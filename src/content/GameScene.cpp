@@ -15,6 +15,7 @@
 #include "content/meta/Tasks.h"
 #include "content/screens/Screens.h"
 #include "content/services/AdsAndAnalytics.h"
+#include "content/services/CrossAppAds.h"
 #include "content/services/Maintenance.h"
 #include "content/sound/SoundContent.h"
 #include "content/standins/StandInViews.h"
@@ -118,6 +119,7 @@ void BuildScene(const engine::Config& config) {
     BuildRootCanvas(stage);
 
     BuildAdsAndAnalytics(stage);
+    BuildCrossAppAds(stage);
 
     BuildScreens(stage);
 

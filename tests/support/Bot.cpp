@@ -84,6 +84,13 @@ bool Bot::AnswerCovers() {
     if (Explore("ShopFree", "shop") || Explore("ShareTask", "tasks") || Explore("UpgradeItem", "collection-item"))
         return true;
 
+    // The maker's own ad: the first one is revealed and watched a while, and the close button skips the rest.
+    if (Explore("RevealApp", "cross-app-ad")) {
+        player.Wait(2.5f);
+        Note("cross-app-ad-revealed");
+        return true;
+    }
+
     for (const auto& button : buttons) {
         const std::string name = button.button->Object().Name();
         if (button.isLit && name.starts_with("Close") && name != "CloseFreeDrink") return Press(name, name);

@@ -5,6 +5,7 @@
 #include "level/LevelController.h"
 #include "platform/AppStore.h"
 #include "services/ads/LevelPlayManager.h"
+#include "services/crossapp/CrossAppAdsManager.h"
 #include "services/shop/IAPManager.h"
 #include "ui/buttons/HyperCasualButton.h"
 #include "ui/popups/UIPopup.h"
@@ -23,6 +24,7 @@ void SaveEverything() {
     LevelController::Instance->Save();
     LevelPlayManager::Instance->Save();
     IAPManager::Instance->Save();
+    if (CrossAppAdsManager::Instance) CrossAppAdsManager::Instance->Save();
 }
 
 }  // namespace
