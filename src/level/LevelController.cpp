@@ -24,6 +24,7 @@
 #include "screens/SettingsWindow.h"
 #include "screens/completed/CompletedWindow.h"
 #include "screens/map/MapView.h"
+#include "screens/quests/QuestsManager.h"
 #include "screens/tasks/TasksWindow.h"
 #include "services/analytics/AnalyticsMediator.h"
 #include "ui/buttons/PlayButton.h"
@@ -249,6 +250,7 @@ void LevelController::CompleteLevel() {
     }
 
     CompletedWindow::Instance->OpenAnimated();
+    QuestsManager::Instance->UpdateHistoryViews();
     CameraController::Instance->SetMainCameraNow();
     Layout().StartMerge();
     SendProgression(Progression::Complete);
@@ -299,6 +301,7 @@ void LevelController::OnLevelReset() {
     ProgressionController::Instance->SetTriesCount(0);
     Layout().ResetFoam();
     ResetStage();
+    QuestsManager::Instance->ClearHistory();
     SaveAll();
 }
 
@@ -361,6 +364,7 @@ void LevelController::SaveAll() const {
     GameManager::Instance->MergeSystem().Save();
     CurrencyController::Instance->Save();
     ProgressionController::Instance->Save();
+    QuestsManager::Instance->Save();
     BossGenerator::Instance->Save();
     Layout().GetDestroyablesGenerator().Save();
     ThemesManager::Instance->Save();
