@@ -142,7 +142,7 @@ void LevelController::SetCurrentLevelNumber(int number) {
     currentLevel = std::clamp(number, 1, HighestLevel);
     UpdateKind();
     MainMenu::Instance->UpdateLevel();
-    UpdateMap();
+    UpdateMapView();
     HUD::Instance->UpdateLevel();
 }
 
@@ -171,10 +171,10 @@ void LevelController::OnPrepareLevel() {
     isOnLevel = isLevelCompleted = isLevelFailed = false;
     PlayerController::Instance->Disable();
     MainMenu::Instance->UpdateLevel();
-    UpdateMap();
+    UpdateMapView();
 }
 
-void LevelController::UpdateMap() {
+void LevelController::UpdateMapView() {
     MainMenu::Instance->GetMapView().Initialize(currentLevel, LevelsGenerator::Instance->StartingLevelPrefabsCount());
 }
 
@@ -293,7 +293,7 @@ void LevelController::LoadLevel(int levelIndex) {
 }
 
 void LevelController::OnLevelReset() {
-    UpdateMap();
+    UpdateMapView();
     MainMenu::Instance->OpenAnimated();
     PlayerController::Instance->Disable();
     ProgressionController::Instance->RebuildGiftBar();
