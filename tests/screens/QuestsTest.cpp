@@ -265,6 +265,21 @@ TEST_F(QuestsTest, AfterTheLastQuestTheFirstOnesComeBackOnTheNextStart) {
     EXPECT_EQ(CurrentIds(), (std::vector{0, 1, 2}));
 }
 
+TEST_F(QuestsTest, AQuestOutsideTheConditionTableNeverCountsAStep) {
+    std::string catalogue;
+    for (int id = 0; id <= 34; ++id) {
+        catalogue += fmt::format(R"({}{{"Id": {}, "Data": {{"description": "Quest {}", "stepsCount": 3}}}})",
+                                 id == 0 ? "" : ",", id, id);
+    }
+    options.configOverrides["QuestsManager"] = fmt::format(R"({{"quests": [{}]}})", catalogue);
+    Preset("quests", R"([{"Key": 34, "Value": [0, 0]}, {"Key": 0, "Value": [0, 0]}])");
+    Play();
+    Buy(2);
+    EXPECT_EQ(CurrentIds(), (std::vector{34, 0}));
+    EXPECT_EQ(StepsOf(0), 2);
+    EXPECT_EQ(StepsOf(34), 0);
+}
+
 TEST_F(QuestsTest, SettingsThatTheQuestsCannotRunOnAreRefused) {
     const char* catalogues[] = {
         R"({"quests": [{"Id": 0, "Data": {"description": "Buy 3 drinks", "stepsCount": 3}}]})",
