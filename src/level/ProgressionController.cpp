@@ -17,7 +17,6 @@
 #include "services/ads/LevelPlayInterstitial.h"
 #include "services/ads/LevelPlayManager.h"
 #include "services/analytics/AnalyticsMediator.h"
-#include "ui/buttons/HyperCasualButtonRewardedVideo.h"
 #include "ui/widgets/CollectableProgressBar.h"
 
 namespace {
@@ -48,9 +47,8 @@ void Upgrade(int id, std::uint64_t reward) {
     Catalogue().UpgradeItem(id);
 
     auto& window = *NewItemWindow::Instance;
-    window.ShowUpgradedIndicator();
+    window.ShowUpgradeState(true);
     window.ShowPriceInfo(reward * 2);
-    window.UpgradeButton().SetWatched();
     AnalyticsMediator::Instance->SendCandyUpgraded();
 }
 
@@ -159,11 +157,5 @@ void ProgressionController::OpenNewItemWindow(const Prefab<Destroyable>& object,
     window.ResetClaimButtonText();
     window.OpenAnimated();
 
-    if (isUpgraded) {
-        window.ShowUpgradedIndicator();
-        window.UpgradeButton().SetWatched();
-    } else {
-        window.HideUpgradedIndicator();
-        window.UpgradeButton().SetActive();
-    }
+    window.ShowUpgradeState(isUpgraded);
 }

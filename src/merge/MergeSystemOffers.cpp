@@ -86,13 +86,7 @@ void MergeSystem::TryToOpenUpgradeDrinkWindow(Ref<Item> item) {
     window.SetClaimButtonTextSkip();
     window.OpenAnimated();
     window.SetUpgradeButtonText("UPGRADE");
-    if (isUpgraded) {
-        window.ShowUpgradedIndicator();
-        window.UpgradeButton().SetWatched();
-    } else {
-        window.HideUpgradedIndicator();
-        window.UpgradeButton().SetActive();
-    }
+    window.ShowUpgradeState(isUpgraded);
     window.MakeClaimButtonSmall();
     StartUpgradeDrinkWindowCooldown();
 }
@@ -101,8 +95,7 @@ void MergeSystem::UpgradeFromOffer(int id) {
     UpgradeItem(id);
     UpdateCurrentDrinkUpgrades();
     StartUpgradeDrinkWindowCooldown();
-    NewItemWindow::Instance->ShowUpgradedIndicator();
-    NewItemWindow::Instance->UpgradeButton().SetWatched();
+    NewItemWindow::Instance->ShowUpgradeState(true);
 }
 
 }  // namespace Tavrono::MergeSystem

@@ -140,6 +140,16 @@ void NewItemWindow::HideUpgradedIndicator() {
     highlight->SetColor(engine::colors::White);
 }
 
+void NewItemWindow::ShowUpgradeState(bool isUpgraded) {
+    if (isUpgraded) {
+        ShowUpgradedIndicator();
+        UpgradeButton().SetWatched();
+    } else {
+        HideUpgradedIndicator();
+        UpgradeButton().SetActive();
+    }
+}
+
 void NewItemWindow::MakeClaimButtonBig() {
     claimButton->SetBaseRectSize(BigClaimButton);
 }

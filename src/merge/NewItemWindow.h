@@ -65,6 +65,8 @@ public:
     void SetUpgradeButtonText(const std::string& text);
     void ShowUpgradedIndicator();
     void HideUpgradedIndicator();
+    /// The indicator and the video button together: an upgraded item shows its mark and offers no video.
+    void ShowUpgradeState(bool isUpgraded);
 
     void MakeClaimButtonBig();
     void MakeClaimButtonSmall();

@@ -1,3 +1,4 @@
+#include "engine/canvas/Image.h"
 #include "engine/render/SpriteRenderer.h"
 #include "merge/BoardTest.h"
 #include "merge/ghost/DrinkAdProducer.h"
@@ -39,6 +40,8 @@ TEST_F(OffersTest, TheUpgradeIsOfferedOnlyAfterItsCooldown) {
     Move(3, 2);
     EXPECT_TRUE(Sees("UPGRADE DRINK"));
     WatchVideo("UPGRADE");
+    EXPECT_TRUE(Window().upgradeIndicator->Object().IsActive());
+    EXPECT_FALSE(CanClick("UPGRADE"));
     Tap("SKIP");
     Wait(0.5f);
     EXPECT_TRUE(Get<HUD>().IsOpen());
