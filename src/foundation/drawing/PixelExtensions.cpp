@@ -1,6 +1,7 @@
 #include "foundation/drawing/PixelExtensions.h"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "foundation/drawing/DrawExtensions.h"
 #include "foundation/math/GeometryExtensions.h"
@@ -27,6 +28,15 @@ void ForEachPixelInside(std::span<const Vector2Int> polygon, int textureWidth, i
             if (GeometryExtensions::IsPointInPolygon(Vector2Int(x, y), polygon)) onPixel(Vector2Int(x, y));
         }
     }
+}
+
+/// Each point of a polygon carried into another space, in order.
+template <class Point, class Convert>
+auto MapPoints(std::span<const Point> points, Convert convert) {
+    std::vector<std::invoke_result_t<Convert, Point>> mapped;
+    mapped.reserve(points.size());
+    for (const auto point : points) mapped.push_back(convert(point));
+    return mapped;
 }
 
 template <class Polygon>
@@ -87,31 +97,22 @@ std::vector<Vector2Int> FindPixelsPositionsArray(std::span<const Vector2> worldS
 std::vector<Vector2Int> ConvertPolygonToTextureSpace(std::span<const Vector3> worldSpacePolygon,
                                                      const engine::Drawable& renderer, int textureWidth,
                                                      int textureHeight) {
-    std::vector<Vector2Int> pixels;
-    pixels.reserve(worldSpacePolygon.size());
-    for (const auto point : worldSpacePolygon) {
-        pixels.push_back(DrawExtensions::WorldToPixel(point, renderer, textureWidth, textureHeight));
-    }
-    return pixels;
+    return MapPoints(worldSpacePolygon, [&](Vector3 point) {
+        return DrawExtensions::WorldToPixel(point, renderer, textureWidth, textureHeight);
+    });
 }
 
 std::vector<Vector2Int> ConvertPolygonToTextureSpace(std::span<const Vector2> worldSpacePolygon,
                                                      const engine::Drawable& renderer, int textureWidth,
                                                      int textureHeight) {
-    std::vector<Vector2Int> pixels;
-    pixels.reserve(worldSpacePolygon.size());
-    for (const auto point : worldSpacePolygon) {
-        pixels.push_back(DrawExtensions::World2ToPixel(point, renderer, textureWidth, textureHeight));
-    }
-    return pixels;
+    return MapPoints(worldSpacePolygon, [&](Vector2 point) {
+        return DrawExtensions::World2ToPixel(point, renderer, textureWidth, textureHeight);
+    });
 }
 
 std::vector<Vector2> ConvertPolygonToUVSpace(std::span<const Vector2> worldSpacePolygon,
                                              const engine::Drawable& renderer) {
-    std::vector<Vector2> uvs;
-    uvs.reserve(worldSpacePolygon.size());
-    for (const auto point : worldSpacePolygon) uvs.push_back(DrawExtensions::World2ToUV(point, renderer));
-    return uvs;
+    return MapPoints(worldSpacePolygon, [&](Vector2 point) { return DrawExtensions::World2ToUV(point, renderer); });
 }
 
 // Each step searches the neighbours clockwise, beginning two steps counter-clockwise of the way it came, so the walk
