@@ -78,7 +78,7 @@ Rectangle Label::TextArea() const {
 }
 
 TextBlock Label::Set(float size, bool wraps) const {
-    TextStyle style{size, lineSpacing, outlineWidth};
+    TextStyle style{size, outlineWidth};
     if (wraps) style.wrapWidth = TextArea().Width();
     return {isRichText ? ReadRichText(text, fontSize) : ReadPlainText(text), style};
 }

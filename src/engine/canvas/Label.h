@@ -46,8 +46,6 @@ public:
     void SetWrapping(bool wraps) { Change(isWrapping, wraps); }
     /// Lets the text shrink, no further than to this font size, until it fits with its outline. 0, as at first, is off.
     void SetShrinkToFit(float minFontSize) { Change(minimumSize, minFontSize); }
-    /// A multiple of the usual distance between lines.
-    void SetLineSpacing(float factor) { Change(lineSpacing, factor); }
     /// On at first.
     void SetRichText(bool isRich) { Change(isRichText, isRich); }
 
@@ -89,7 +87,6 @@ private:
     std::string text;
     float fontSize;
     float minimumSize = 0;
-    float lineSpacing = 1;
     Vector2 alignment = anchor::Center;
     Margins margins;
     Color outlineColor = colors::Clear;

@@ -77,7 +77,7 @@ std::size_t TextBlock::LineLength(std::span<const StyledCharacter> text) {
 void TextBlock::AddLine(std::span<const StyledCharacter> line) {
     while (line.size() > 1 && EndsWord(line.back())) line = line.first(line.size() - 1);
     const float em = style.fontSize * std::ranges::max(line, {}, &StyledCharacter::scale).scale;
-    const float gap = size.y > 0 ? ((1 + LineGap) * style.lineSpacing - 1) * em : 0;
+    const float gap = size.y > 0 ? LineGap * em : 0;
     const float baseline = size.y + gap + em * (1 + Font::Get().CapHeight()) / 2;
     const float rim = style.outlineWidth * style.fontSize;
 

@@ -15,7 +15,6 @@ struct Glyph;
 
 struct TextStyle {
     float fontSize = 0;
-    float lineSpacing = 1;
     /// A share of the font size. It counts toward the block's width.
     float outlineWidth = 0;
     float wrapWidth = std::numeric_limits<float>::infinity();
