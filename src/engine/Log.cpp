@@ -72,10 +72,6 @@ void Log::Write(Severity severity, std::string message) {
     Publish({severity, std::move(message), trace.ToString()});
 }
 
-void Log::SetConsoleSeverity(Severity severity) {
-    consoleSeverity = severity;
-}
-
 void Log::MuteConsole() {
     consoleSeverity.reset();
 }

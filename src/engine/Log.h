@@ -23,8 +23,7 @@ struct Entry {
 inline Event<const Entry&> OnMessage;
 
 void Write(Severity severity, std::string message);
-/// Lines of this severity and above are also printed on stderr, without their tags. Warning at first.
-void SetConsoleSeverity(Severity severity);
+/// Lines from Warning up are also printed on stderr, without their tags, until this is called.
 void MuteConsole();
 
 template <class... Args>

@@ -95,10 +95,6 @@ void Image::SetFill(FillMethod method, FillOrigin origin, bool clockwise) {
     isClockwise = clockwise;
 }
 
-void Image::SetNativeSize() {
-    if (sprite) Rect().SetSize(sprite->Size());
-}
-
 Rectangle Image::PictureRect() const {
     const Rectangle rect = Rect().LocalRect();
     if (!sprite || !preservesAspect) return rect;

@@ -41,13 +41,9 @@ public:
     /// Makes this a filled image.
     void SetFill(FillMethod method, FillOrigin origin, bool clockwise = true);
     FillOrigin GetFillOrigin() const { return fillOrigin; }
-    void SetFillOrigin(FillOrigin origin) { fillOrigin = origin; }
     /// From 0 to 1.
     float FillAmount() const { return fillAmount; }
     void SetFillAmount(float amount) { fillAmount = Clamp01(amount); }
-
-    /// Gives the rectangle the sprite's own size.
-    void SetNativeSize();
 
     void Paint(Painter& painter) const override;
 

@@ -59,10 +59,6 @@ void ReadPlain(const Source& source, Curve& value) {
     value = Curve(std::move(keys));
 }
 
-void ReadPlain(const Source& source, Value& value) {
-    value = source.value;
-}
-
 }  // namespace
 
 Source Source::Member(const Value& member, std::string_view key) const {
@@ -147,6 +143,5 @@ template struct PlainCodec<double>;
 template struct PlainCodec<std::string>;
 template struct PlainCodec<Color>;
 template struct PlainCodec<Curve>;
-template struct PlainCodec<Value>;
 
 }  // namespace engine

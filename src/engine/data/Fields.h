@@ -123,7 +123,6 @@ template <> struct Codec<double> : PlainCodec<double> {};
 template <> struct Codec<std::string> : PlainCodec<std::string> {};
 template <> struct Codec<Color> : PlainCodec<Color> {};
 template <> struct Codec<Curve> : PlainCodec<Curve> {};
-template <> struct Codec<Value> : PlainCodec<Value> {};
 // clang-format on
 
 template <std::integral T>

@@ -37,8 +37,6 @@ public:
         Shape& Scale(float factor) { return Scale(Vector3(factor)); }
         /// Moves every point by a smooth function; the shading follows.
         Shape& Deform(const std::function<Vector3(Vector3)>& move);
-        /// Turns it inside out, as for the wall of a pit.
-        Shape& Invert();
         /// Shades each triangle flat, as for a gem or a shard.
         Shape& Facet();
 

@@ -65,12 +65,6 @@ Shape& Shape::Deform(const std::function<Vector3(Vector3)>& move) {
     return *this;
 }
 
-Shape& Shape::Invert() {
-    for (auto& vertex : Vertices()) vertex.normal = -vertex.normal;
-    ReverseWinding();
-    return *this;
-}
-
 void Shape::ReverseWinding() {
     for (auto& triangle : std::span(builder.triangles).subspan(firstTriangle)) std::ranges::reverse(triangle.corners);
 }

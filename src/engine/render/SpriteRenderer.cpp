@@ -8,11 +8,6 @@ namespace engine {
 SpriteRenderer::SpriteRenderer(SpritePtr sprite, Vector2 size, Color color)
     : sprite(std::move(sprite)), size(size), color(color) {}
 
-void SpriteRenderer::SetSize(Vector2 newSize) {
-    size = newSize;
-    InvalidateBounds();
-}
-
 Bounds SpriteRenderer::WorldBounds() const {
     const Vector3 extents(size / 2.0f, 0);
     return Bounds{-extents, extents}.Transformed(Object().WorldMatrix());

@@ -20,7 +20,6 @@ public:
     const SpritePtr& GetSprite() const { return sprite; }
     void SetSprite(SpritePtr newSprite) { sprite = std::move(newSprite); }
     Vector2 Size() const { return size; }
-    void SetSize(Vector2 newSize);
     Color GetColor() const { return color; }
     void SetColor(Color newColor) { color = newColor; }
     float Alpha() const { return color.a; }

@@ -66,10 +66,6 @@ void EventBase::Clear() {
     listeners.reset();
 }
 
-bool EventBase::HasListeners() const {
-    return listeners && std::ranges::any_of(*listeners, [](const auto& listener) { return listener->owner.IsAlive(); });
-}
-
 void EventBase::RaiseWith(void* arguments) const {
     const auto snapshot = listeners;
     if (!snapshot) return;

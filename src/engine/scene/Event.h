@@ -23,7 +23,6 @@ public:
     /// Removes every listener of this owner, lambdas included.
     void RemoveAll(const Referable& owner);
     void Clear();
-    bool HasListeners() const;
 
     /// Listeners held by all events of the process, for finding leaks.
     static std::size_t TotalListeners();

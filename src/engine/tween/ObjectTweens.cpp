@@ -162,8 +162,4 @@ Tween AnchorMax(RectObject& target, Vector2 anchor, float duration) {
     return Property(target, &RectObject::AnchorMax, &RectObject::SetAnchorMax, anchor, duration);
 }
 
-Tween SizeDelta(RectObject& target, Vector2 size, float duration) {
-    return Property(target, &RectObject::SizeDelta, &RectObject::SetSizeDelta, size, duration);
-}
-
 }  // namespace engine::tween

@@ -162,7 +162,6 @@ Tween AnchoredMove(RectObject& target, Vector2 position, float duration);
 Tween AnchoredMove(RectObject& target, Axis axis, float position, float duration);
 Tween AnchorMin(RectObject& target, Vector2 anchor, float duration);
 Tween AnchorMax(RectObject& target, Vector2 anchor, float duration);
-Tween SizeDelta(RectObject& target, Vector2 size, float duration);
 
 }  // namespace tween
 }  // namespace engine

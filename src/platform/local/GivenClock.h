@@ -15,7 +15,6 @@ public:
     void Set(UtcTime moment) { now = moment; }
     /// May be negative.
     void Advance(Ticks duration) { now += duration; }
-    void SetUtcOffset(std::chrono::seconds offset) { utcOffset = offset; }
 
 private:
     UtcTime now;
