@@ -1,7 +1,5 @@
 #include "engine/scene/Event.h"
 
-#include <algorithm>
-
 #include "engine/Guarded.h"
 
 namespace engine {
