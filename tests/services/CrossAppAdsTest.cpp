@@ -386,6 +386,20 @@ TEST_F(CrossAppAdsTest, ARevealShowsTheAppAndPlaysItsVideoWhileTheGameStandsSile
     EXPECT_TRUE(CanPress("RevealApp"));
 }
 
+TEST_F(CrossAppAdsTest, BackOnlineTheNoticeGoesEvenWhenAHouseAdBeneathItHasStoppedTime) {
+    StartWith(List({App(SampleApp)}));
+    Outcomes().device.isNetworkReachable = false;
+    ASSERT_TRUE(WaitUntil([&] { return Sees("NO CONNECTION"); }, 6));
+    Manager().Interstitial().TryShow();
+    ASSERT_TRUE(TimeControllerMediator::IsPaused());
+    EXPECT_FALSE(CanPress("CloseCrossApp"));
+
+    Outcomes().device.isNetworkReachable = true;
+    EXPECT_TRUE(WaitUntil([&] { return !Sees("NO CONNECTION") && CanPress("CloseCrossApp"); }, 3)) << DescribeScreen();
+    CloseAd();
+    EXPECT_FALSE(TimeControllerMediator::IsPaused());
+}
+
 TEST_F(CrossAppAdsTest, WithTheGameMutedTheVideoIsMutedAndStoppedTimeStaysStopped) {
     Preset("isSoundEnabled", "false");
     StartWith(List({App(SampleApp)}));

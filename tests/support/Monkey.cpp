@@ -14,6 +14,13 @@ void Monkey::Play(float minutes) {
         // A restart begins the engine's clock anew.
         left -= std::max(Time::UnscaledNow() - start, 0.01);
         CheckLog();
+        // The store's update, for one, closes the game; a player opens it again.
+        if (player.Game().HasQuit()) player.Restart(random.Range(0.0f, 600.0f));
+    }
+    // Services that failed to start stay failed, and log so, until the game starts again.
+    if (!player.options.configOverrides.empty()) {
+        player.options.configOverrides.clear();
+        player.Restart();
     }
     MendServices();
 }
@@ -23,7 +30,8 @@ void Monkey::Act() {
     if (roll < 450) return TapAButton();
     if (roll < 730) return DragAnItem();
     if (roll < 850) return player.TapAt(AnyPixel());
-    if (roll < 920) return player.Drag(AnyPixel(), AnyPixel(), random.Range(0.0f, 0.3f));
+    if (roll < 900) return player.Drag(AnyPixel(), AnyPixel(), random.Range(0.0f, 0.3f));
+    if (roll < 920) return TouchWithFingers();
     if (roll < 935) return HoldKeys();
     if (roll < 950) return LoseFocus();
     if (roll < 970) return Hitch();
@@ -57,6 +65,26 @@ void Monkey::DragAnItem() {
     player.Release();
 }
 
+/// One to three fingers that land, wander and lift, or are taken away by the system.
+void Monkey::TouchWithFingers() {
+    using enum engine::Touch::Phase;
+    std::vector<engine::Touch> touches(random.Range(1, 4));
+    for (int id = 0; auto& touch : touches) touch = {.id = id++, .phase = Began, .position = AnyPixel()};
+
+    const engine::Touch::Phase last = random.Value() < 0.8f ? Ended : Canceled;
+    for (int frame = 0, frames = random.Range(2, 30); frame < frames; ++frame) {
+        player.input.touches = touches;
+        player.Step();
+        for (auto& touch : touches) {
+            touch.delta = Vector2(random.Range(-30.0f, 30.0f), random.Range(-30.0f, 30.0f));
+            touch.position += touch.delta;
+            touch.phase = frame + 2 == frames ? last : Moved;
+        }
+    }
+    player.input.touches.clear();
+    player.Step();
+}
+
 void Monkey::HoldKeys() {
     for (const auto key :
          {engine::Key::Back, engine::Key::Enter, engine::Key{'q'}, engine::Key{'f'}, engine::Key{'j'}}) {
@@ -84,13 +112,30 @@ void Monkey::JumpClock() {
     player.Game().Clock().Advance(std::chrono::minutes(random.Range(-3000, 6000)));
 }
 
-/// Half of the time without a quit, as when the system kills the game.
+/// Half of the time without a quit, as when the system kills the game. Half of the starts meet failing services.
 void Monkey::Restart() {
+    player.options.configOverrides.clear();
+    if (random.Value() < 0.5f) player.options.configOverrides["LocalServices"] = FailingStart();
     if (random.Value() < 0.5f) {
         player.Restart(random.Range(0.0f, 100000.0f));
     } else {
         player.Start();
     }
+}
+
+/// Each of the services' troubles that shows as the game starts, some of them.
+std::string Monkey::FailingStart() {
+    std::array<bool, 12> fails{};
+    for (auto& fail : fails) fail = random.Value() < 0.3f;
+    const char* permissions[] = {"null", R"("Granted")", R"("Denied")"};
+    return fmt::format(R"({{"ads": {{"startFails": {}, "startHangs": {}}},
+                            "analytics": {{"startHangs": {}}},
+                            "sharing": {{"feedStartFails": {}, "feedShareFails": {}, "isSheetResultUnknown": {}}},
+                            "notifications": {{"permission": {}}},
+                            "appStore": {{"reviewRequestFails": {}, "reviewLaunchFails": {}, "updateCheckFails": {},
+                                         "isUpdateAvailable": {}, "downloadFails": {}, "installFails": {}}}}})",
+                       fails[0], fails[1], fails[2], fails[3], fails[4], fails[5], permissions[random.Range(0, 3)],
+                       fails[6], fails[7], fails[8], fails[9], fails[10], fails[11]);
 }
 
 void Monkey::UpsetServices() {

@@ -8,18 +8,21 @@ class Monkey {
 public:
     Monkey(Player& player, std::uint64_t seed) : player(player), random(seed) {}
 
-    /// Leaves the game running, in focus and with working services. Throws at the first logged exception.
+    /// Leaves the game running and in focus, with the services working again, except for what failed as the game
+    /// last started. Throws at the first logged exception.
     void Play(float minutes);
 
 private:
     void Act();
     void TapAButton();
     void DragAnItem();
+    void TouchWithFingers();
     void HoldKeys();
     void LoseFocus();
     void Hitch();
     void JumpClock();
     void Restart();
+    std::string FailingStart();
     void UpsetServices();
     void MendServices();
     void CheckLog();

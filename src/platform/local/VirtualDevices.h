@@ -11,8 +11,15 @@ namespace platform {
 
 class VirtualHaptics : public HapticMotor {
 public:
-    void Play(HapticPreset preset) override { played.push_back(preset); }
+    /// A long run plays hundreds of thousands; only the latest are worth looking at.
+    static constexpr std::size_t Remembered = 64;
 
+    void Play(HapticPreset preset) override {
+        if (played.size() == Remembered) played.erase(played.begin());
+        played.push_back(preset);
+    }
+
+    /// The latest presets, oldest first.
     std::vector<HapticPreset> played;
 };
 

@@ -4,6 +4,7 @@
 #include "level/input/PlayerController.h"
 #include "services/ads/LevelPlayManager.h"
 #include "services/ads/NoConnectionWindow.h"
+#include "services/application/TimeControllerMediator.h"
 
 namespace {
 
@@ -42,7 +43,12 @@ void ConnectionDetector::OnAdsChanged() {
 
 engine::Routine ConnectionDetector::Detect() {
     for (;;) {
-        co_await engine::Seconds(window->IsShown() ? intervalWhenOpen : intervalWhenClosed);
+        // The notice leaves the player nothing to do but wait, while a house ad under it may have stopped game time.
+        if (window->IsShown()) {
+            co_await engine::RealSeconds(intervalWhenOpen);
+        } else {
+            co_await engine::Seconds(intervalWhenClosed);
+        }
         const auto probe = platform::Http().Get(probeUrl);
         while (!probe.IsDone()) co_await engine::NextFrame();
         SetOnline(probe.Succeeded());
@@ -51,7 +57,12 @@ engine::Routine ConnectionDetector::Detect() {
 
 void ConnectionDetector::SetOnline(bool isOnline) {
     if (isOnline && window->IsShown()) {
-        window->Hide();
+        // Its fade would never end on stopped game time.
+        if (TimeControllerMediator::IsPaused()) {
+            window->HideNow();
+        } else {
+            window->Hide();
+        }
         PlayerController::Instance->Enable();
     } else if (!isOnline && !window->IsShown()) {
         window->Show();

@@ -12,7 +12,7 @@ class ConnectionDetector : public Component {
 public:
     Ref<NoConnectionWindow> window;
     std::string probeUrl = platform::DefaultProbeAddress;
-    /// Game seconds before each probe, by the state of the notice.
+    /// Seconds before each probe, by the state of the notice: game seconds while it is closed, real ones while open.
     float intervalWhenClosed = 5;
     float intervalWhenOpen = 1.7f;
 

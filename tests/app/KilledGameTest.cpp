@@ -1,0 +1,143 @@
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <nlohmann/json.hpp>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/math/Random.h"
+#include "level/CurrencyController.h"
+#include "platform/Store.h"
+#include "platform/desktop/SqliteStore.h"
+#include "support/Bot.h"
+#include "support/ErrorWatch.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+/// The wallet, the board and the level: what one save-all pass writes together.
+constexpr std::array WatchedKeys{"GoldAmount",
+                                 "GemsAmount",
+                                 "CurrentLevel",
+                                 "currentGiftsCount",
+                                 "MergeSystem.Items",
+                                 "MergeSystem.Boxes",
+                                 "MergeSystem.OpenedItems",
+                                 "MergeSystem.CellsGroups",
+                                 "MergeSystem.Progress",
+                                 "Picket_0"};
+
+/// Writes down, beside the watched keys and in the same commit, what they hold. A save in which the two disagree
+/// holds part of one commit and part of another.
+class SaveWitness : public Component {
+public:
+    static constexpr auto Key = "SaveWitness";
+
+private:
+    // Last in the scene, so after everybody else's saves of the frame or of the focus loss.
+    void OnLateUpdate() override { Record(); }
+    void OnFocusChanged(bool hasFocus) override {
+        if (!hasFocus) Record();
+    }
+
+    static void Record() {
+        auto& saves = platform::Saves();
+        Json seen = Json::object();
+        for (const auto* key : WatchedKeys) {
+            const auto json = saves.GetJson(key);
+            seen[key] = json ? Json(*json) : Json();
+        }
+        saves.SetJson(Key, seen.dump());
+    }
+};
+
+/// Plays, earns a little and loses the focus every few frames, so that it saves all nearly all the time, until it is
+/// killed.
+[[noreturn]] void PlayUntilKilled(const fs::path& folder, std::uint64_t seed) {
+    try {
+        Player player;
+        fs::remove(player.options.dataFolder);
+        player.options.dataFolder = folder;
+        player.options.seed = seed;
+        player.Start();
+        player.Game().GetScene().Root().AddChild("SaveWitness").Add<SaveWitness>();
+        int frames = 0;
+        player.afterFrame = [&] {
+            if (++frames % 4 != 0) return;
+            auto& wallet = *CurrencyController::Instance;
+            wallet.Gold().Add(1);
+            wallet.Gems().Add(1);
+            player.Game().SetFocused(false);
+            player.Game().SetFocused(true);
+        };
+        Bot bot(player, {});
+        for (;;) bot.PlayLevel();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "The game stopped before it was killed: {}\n", error.what());
+    }
+    _exit(EXIT_FAILURE);
+}
+
+class KilledGameTest : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_TRUE(log.IsClean()) << log.Report(); }
+
+    /// Starts the game in a process of its own and kills it `seconds` later.
+    void KillAfter(double seconds, std::uint64_t seed) {
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) PlayUntilKilled(folder.Path(), seed);
+
+        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+        kill(game, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(game, &status, 0), game);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "The game ended by itself";
+    }
+
+    /// As the next start reads it. Whether it held a witness, that is, whether the game had saved yet.
+    bool ExpectAWholeSave() {
+        const platform::SqliteStore saves(folder.Path() / "save.db", platform::SqliteStore::Durability::Crash);
+        const auto witness = saves.GetJson(SaveWitness::Key);
+        if (!witness) return false;
+
+        const auto seen = Json::parse(*witness);
+        for (const auto* key : WatchedKeys) {
+            const auto json = saves.GetJson(key);
+            EXPECT_EQ(json ? Json(*json) : Json(), seen.at(key)) << key;
+        }
+        return true;
+    }
+
+    ErrorWatch log;
+    TemporaryFolder folder;
+};
+
+TEST_F(KilledGameTest, EveryStartAfterAKillFindsAWholeSave) {
+    // Through the tutorial, which saves nothing of the kind.
+    Player setup;
+    setup.options.dataFolder = folder.Path();
+    setup.PresetLevel(3);
+
+    // BRIMO_KILLS=N kills it at N moments instead.
+    const int moments = std::getenv("BRIMO_KILLS") ? std::stoi(std::getenv("BRIMO_KILLS")) : 200;
+    engine::RandomStream random(7);
+    int witnessed = 0;
+    int moment = 0;
+    for (; moment < moments && !HasFailure(); ++moment) {
+        SCOPED_TRACE(fmt::format("moment {}", moment));
+        KillAfter(random.Range(0.0f, 0.8f), moment);
+        if (ExpectAWholeSave()) ++witnessed;
+    }
+    EXPECT_GT(witnessed, moment / 2);
+    EXPECT_EQ(log.Take("is damaged"), 0);
+
+    for (const auto& entry : fs::directory_iterator(folder.Path()))
+        EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr("damaged")));
+}
+
+}  // namespace
