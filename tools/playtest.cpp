@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/tween/TweenRunner.h"
+#include "platform/desktop/InputQueue.h"
 #include "support/Bot.h"
 #include "support/Monkey.h"
 #include "support/Usage.h"
@@ -25,7 +26,9 @@ struct Request {
 void Play(const Request& request) {
     Player player;
     player.options.seed = request.seed;
-    player.options.screenSize = {request.size[0], request.size[1]};
+    // As in the window: a screen wider than 9:16 gets bars at the sides, and the game is drawn between them.
+    const Vector2Int screen{request.size[0], request.size[1]};
+    player.options.screenSize = platform::WindowLayout{screen, screen}.GetViewport().size;
     player.input.seconds = 1.0f / static_cast<float>(request.framesPerSecond);
     if (!request.dataFolder.empty()) player.options.dataFolder = request.dataFolder;
     player.Start();

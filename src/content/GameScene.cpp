@@ -8,10 +8,14 @@
 #include "content/board/Collection.h"
 #include "content/level/BuildLevel.h"
 #include "content/meta/DailyRewards.h"
+#include "content/meta/Quests.h"
 #include "content/meta/RateUs.h"
 #include "content/meta/Reminders.h"
+#include "content/meta/Shop.h"
+#include "content/meta/Tasks.h"
 #include "content/screens/Screens.h"
 #include "content/services/AdsAndAnalytics.h"
+#include "content/services/CrossAppAds.h"
 #include "content/services/Maintenance.h"
 #include "content/sound/SoundContent.h"
 #include "content/standins/StandInViews.h"
@@ -39,9 +43,12 @@
 #include "screens/completed/FillableReward.h"
 #include "screens/daily/DailyRewardsManager.h"
 #include "screens/notifications/NotificationsManager.h"
+#include "screens/quests/QuestsAdapter.h"
+#include "screens/quests/QuestsManager.h"
 #include "services/ads/LevelPlayManager.h"
 #include "services/analytics/AnalyticsMediator.h"
 #include "services/application/ApplicationEventsProvider.h"
+#include "services/shop/IAPManager.h"
 #include "ui/effects/ParticlesController.h"
 #include "ui/windows/UI.h"
 
@@ -78,9 +85,14 @@ std::vector<Component*> WakeOrder(const Stage& stage) {
         &stage.Get<Level>(),
         &stage.Get<ThemesManager>(),
         &stage.Get<SoundManager>(),
+        // The adapter listens to the level flow and the board; the manager fills the quest views as it wakes.
+        &stage.Get<QuestsAdapter>(),
+        &stage.Get<QuestsManager>(),
         // Each makes its popup as it wakes, and the reminder is offered on top of the rewards.
         &stage.Get<DailyRewardsManager>(),
         &stage.Get<NotificationsManager>(),
+        // It puts its button into the main menu, and its video item needs the ads.
+        &stage.Get<IAPManager>(),
     };
     // clang-format on
 }
@@ -107,6 +119,7 @@ void BuildScene(const engine::Config& config) {
     BuildRootCanvas(stage);
 
     BuildAdsAndAnalytics(stage);
+    BuildCrossAppAds(stage);
 
     BuildScreens(stage);
 
@@ -118,9 +131,12 @@ void BuildScene(const engine::Config& config) {
 
     BuildSharedEffects(stage);
 
+    BuildQuests(stage);
+    BuildTasks(stage);
     BuildDailyRewards(stage);
     BuildReminders(stage);
     BuildRateUs(stage);
+    BuildShop(stage);
 
     BuildSound(stage);
 

@@ -24,6 +24,8 @@
 #include "screens/SettingsWindow.h"
 #include "screens/completed/CompletedWindow.h"
 #include "screens/map/MapView.h"
+#include "screens/quests/QuestsManager.h"
+#include "screens/tasks/TasksWindow.h"
 #include "services/analytics/AnalyticsMediator.h"
 #include "ui/buttons/PlayButton.h"
 #include "ui/effects/AttractableParticlesSystemUI.h"
@@ -140,7 +142,7 @@ void LevelController::SetCurrentLevelNumber(int number) {
     currentLevel = std::clamp(number, 1, HighestLevel);
     UpdateKind();
     MainMenu::Instance->UpdateLevel();
-    UpdateMap();
+    UpdateMapView();
     HUD::Instance->UpdateLevel();
 }
 
@@ -169,10 +171,10 @@ void LevelController::OnPrepareLevel() {
     isOnLevel = isLevelCompleted = isLevelFailed = false;
     PlayerController::Instance->Disable();
     MainMenu::Instance->UpdateLevel();
-    UpdateMap();
+    UpdateMapView();
 }
 
-void LevelController::UpdateMap() {
+void LevelController::UpdateMapView() {
     MainMenu::Instance->GetMapView().Initialize(currentLevel, LevelsGenerator::Instance->StartingLevelPrefabsCount());
 }
 
@@ -248,6 +250,7 @@ void LevelController::CompleteLevel() {
     }
 
     CompletedWindow::Instance->OpenAnimated();
+    QuestsManager::Instance->UpdateHistoryViews();
     CameraController::Instance->SetMainCameraNow();
     Layout().StartMerge();
     SendProgression(Progression::Complete);
@@ -290,7 +293,7 @@ void LevelController::LoadLevel(int levelIndex) {
 }
 
 void LevelController::OnLevelReset() {
-    UpdateMap();
+    UpdateMapView();
     MainMenu::Instance->OpenAnimated();
     PlayerController::Instance->Disable();
     ProgressionController::Instance->RebuildGiftBar();
@@ -298,6 +301,7 @@ void LevelController::OnLevelReset() {
     ProgressionController::Instance->SetTriesCount(0);
     Layout().ResetFoam();
     ResetStage();
+    QuestsManager::Instance->ClearHistory();
     SaveAll();
 }
 
@@ -360,8 +364,10 @@ void LevelController::SaveAll() const {
     GameManager::Instance->MergeSystem().Save();
     CurrencyController::Instance->Save();
     ProgressionController::Instance->Save();
+    QuestsManager::Instance->Save();
     BossGenerator::Instance->Save();
     Layout().GetDestroyablesGenerator().Save();
     ThemesManager::Instance->Save();
+    TasksWindow::Instance->Save();
     SettingsWindow::Instance->Save();
 }

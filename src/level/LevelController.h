@@ -95,7 +95,7 @@ private:
     void UpdateKind();
     void SetUpLayout(bool animate);
     void OnPrepareLevel();
-    void UpdateMap();
+    void UpdateMapView();
     void UpdateLevelLimitedGroup();
     void UpdateStairsModeButton();
     void SaveThatStairsLevelWasStarted();

@@ -12,6 +12,7 @@
 #include "merge/MergeSystem.h"
 #include "merge/collection/CollectionWindow.h"
 #include "screens/SettingsWindow.h"
+#include "screens/tasks/TasksWindow.h"
 #include "ui/buttons/PlayButton.h"
 
 namespace {
@@ -65,7 +66,8 @@ void MainMenu::UpdateCollectionButton() {
 }
 
 void MainMenu::UpdateTasksButton() {
-    tasksButton->Object().SetActive(LevelController::Instance->CurrentLevel() >= FirstLevelWithTasks);
+    tasksButton->Object().SetActive(LevelController::Instance->CurrentLevel() >= FirstLevelWithTasks &&
+                                    !TasksWindow::Instance->AllTasksCompleted());
 }
 
 void MainMenu::OnTapToPlayHolesButtonClick() {
@@ -84,4 +86,6 @@ void MainMenu::OnCollectionButtonClick() {
     CollectionWindow::Instance->OpenAnimated();
 }
 
-void MainMenu::OnTasksButtonClick() {}
+void MainMenu::OnTasksButtonClick() {
+    TasksWindow::Instance->OpenAnimated();
+}

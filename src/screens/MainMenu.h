@@ -16,12 +16,15 @@ public:
     Ref<HyperCasualButton> settingsButton;
     Ref<HyperCasualButton> collectionButton;
     Ref<HyperCasualButton> tasksButton;
+    /// The row of the buttons above, which other features join with buttons of their own.
+    Ref<RectObject> buttonsRow;
     Ref<engine::Label> levelText;
     Ref<MapView> mapView;
 
     PlayButton& TapToPlayHolesButton() const { return *tapToPlayHolesButton; }
     PlayButton& TapToPlayStairsButton() const { return *tapToPlayStairsButton; }
     HyperCasualButton& TasksButton() const { return *tasksButton; }
+    RectObject& ButtonsRow() const { return *buttonsRow; }
     MapView& GetMapView() const { return *mapView; }
 
     void UpdateLevel();

@@ -8,6 +8,7 @@
 #include "merge/MergeSystem.h"
 #include "platform/Store.h"
 #include "screens/MainMenu.h"
+#include "screens/tasks/ShareManager.h"
 #include "ui/buttons/SettingsCasualButton.h"
 
 namespace {
@@ -75,7 +76,9 @@ void SettingsWindow::OnVibroButtonClick() {
     VibrationController::Instance->ToggleVibro();
 }
 
-void SettingsWindow::OnShareButtonClick() {}
+void SettingsWindow::OnShareButtonClick() {
+    ShareManager::Instance->BrimoMergeUrlShare({}, {});
+}
 
 void SettingsWindow::OnUpgradeIndicatorsButtonClick() {
     areUpgradeIndicatorsHidden = !areUpgradeIndicatorsHidden;

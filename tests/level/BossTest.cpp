@@ -1,9 +1,14 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Animator.h"
 #include "level/LevelFixture.h"
 #include "level/boss/Boss.h"
 #include "level/boss/BossGenerator.h"
 #include "level/foam/Foam.h"
 #include "level/input/PlayerController.h"
 #include "platform/local/StandIns.h"
+#include "screens/HUD.h"
+#include "ui/widgets/CollectableProgressBar.h"
 
 class BossTest : public LevelFixture {
 protected:
@@ -71,4 +76,25 @@ TEST_F(BossTest, TheSkipVideoBlowsTheBossUp) {
     Game().GetStandIns().ads.WatchCardToEnd();
     EXPECT_TRUE(WaitUntil([] { return Flow().IsLevelCompleted(); }, 6));
     EXPECT_EQ(exploded.Count(), 1);
+}
+
+// Before any tap the player's column is at its lowest, and so is the camera that follows it.
+TEST_F(BossTest, EveryBossIsSeenWholeBelowTheHeaderWhileItSpits) {
+    for (int index = 0; index < 3; ++index) {
+        Preset("currentBossIndex", std::to_string(index));
+        Enter(5, {{1, 0}});
+        const engine::Heard burst(Foam::OnBurst);
+        Tap("Start");
+        ASSERT_TRUE(WaitUntil([&] { return bool(burst); }));
+        Wait(1);
+
+        const auto& boss = *BossGenerator::Instance->CurrentBoss();
+        const float top = boss.animator->Object().FindInChildren<engine::MeshRenderer>()->WorldBounds().max.y;
+        const Vector2 headTop = PixelOf({boss.Object().Position().x, top, boss.Object().Position().z});
+        auto& bar = *HUD::Instance->GetCollectableProgressBar().Object().AsRect();
+        const Vector2 barBottom = engine::Canvas::Of(bar)->LocalToScreen(bar, {0, bar.LocalRect().min.y});
+        const float middle = static_cast<float>(options.screenSize.y) / 2;
+        EXPECT_LT(std::abs(headTop.y - middle), std::abs(barBottom.y - middle)) << "boss " << index;
+        Quit();
+    }
 }

@@ -50,6 +50,7 @@ TEST_F(DestroyablesTest, AnUpgradeDoublesCandiesAndCoinsButNotBalloonsAndIsKept)
         Wait(0.3f);
         EXPECT_FALSE(object);
     }
+    Catalogue().UpgradeItem(999);
 
     Restart();
     EXPECT_EQ(platform::Saves().Get<std::vector<int>>("upgradedItemsIds").size(), 3u);

@@ -45,6 +45,13 @@ TEST_F(LayoutsTest, StartingLayoutsPlayOnceAndRandomOnesNeverTwiceInARow) {
     EXPECT_EQ(Game().GetScene().Root().FindAllInChildren<Level>().size(), 1u);
 }
 
+TEST_F(LayoutsTest, ASavedIndexBeyondTheListsGoesOnFromTheLastStartingLayout) {
+    Preset("currentLevelIndex", "100");
+    Start();
+    EXPECT_EQ(LevelsGenerator::Instance->CurrentLevelIndex(), 2);
+    EXPECT_THAT(Spawn(3), UnorderedElementsAre(4, 5, 6));
+}
+
 TEST_F(LayoutsTest, ASpawnedLayoutIsDressedPlayedAndFoughtOn) {
     Preset("ThemesManager.current", "2");
     Enter(4, {{1, 0}});

@@ -59,3 +59,13 @@ TEST_F(ThemesTest, ThereIsAlwaysANextThemeUntilAllAreOpened) {
     Themes().UnlockNextTheme();
     EXPECT_EQ(Themes().OpenedThemesCount(), 6);
 }
+
+TEST_F(ThemesTest, ASavedThemeOutsideTheListReadsAsItsNearestEnd) {
+    for (const auto& [saved, id] : {std::pair{"-3", 0}, {"99", 5}}) {
+        Preset("ThemesManager.current", saved);
+        Start();
+        EXPECT_EQ(Themes().CurrentTheme().id, id) << saved;
+        EXPECT_EQ(engine::Camera::Main().backgroundColor, Themes().Themes()[id].cameraColor) << saved;
+        Quit();
+    }
+}

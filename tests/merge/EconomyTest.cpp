@@ -4,7 +4,11 @@
 
 namespace {
 
-using EconomyTest = BoardTest;
+/// Quests would pay into the wallet that these tests count.
+class EconomyTest : public BoardTest {
+protected:
+    EconomyTest() { PresetNoQuests(); }
+};
 
 TEST_F(EconomyTest, BuyingChargesThePriceShownAndRaisesTheLevelOnSale) {
     options.configOverrides["MergeSystem"] =

@@ -13,6 +13,9 @@
 
 class CompletedWindowTest : public AdsTest {
 protected:
+    /// A completed level would also complete a quest, whose reward comes into the wallet that these tests count.
+    CompletedWindowTest() { PresetNoQuests(); }
+
     void CompleteLevel() {
         Tap("Play");
         Wait(0.5f);

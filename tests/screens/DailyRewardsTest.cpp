@@ -128,6 +128,25 @@ TEST_F(DailyRewardsTest, EachClaimReplacesTheReminderOnceItIsAllowed) {
     EXPECT_FALSE(Sees("NOTIFICATIONS"));
 }
 
+TEST_F(DailyRewardsTest, AReminderWithoutARecordOrTextsIsNotScheduled) {
+    const char* records[] = {
+        R"([])",
+        R"([{"Id": "DailyReward", "titles": [], "descriptions": ["Come back!"]}])",
+        R"([{"Id": "DailyReward", "titles": ["A gift is waiting!"], "descriptions": []}])",
+    };
+    for (const auto* configs : records) {
+        SCOPED_TRACE(configs);
+        Preset("DailyRewards.day", "null");
+        Preset("Notifications.Status", "1");
+        options.configOverrides["NotificationsConfig"] = fmt::format(R"({{"Configs": {}}})", configs);
+        Start();
+        Tap("ClaimDaily");
+        Wait(0.6f);
+        EXPECT_TRUE(Local().notifications.Scheduled().empty());
+        Quit();
+    }
+}
+
 TEST_F(DailyRewardsTest, AfterADenialTheSwitchLeadsToTheDeviceSettings) {
     Start();
     ClaimAndAnswerTheSystem(false);

@@ -10,6 +10,8 @@
 #include "merge/grid/Grid.h"
 #include "merge/items/Item.h"
 #include "screens/HUD.h"
+#include "screens/quests/QuestsManager.h"
+#include "screens/quests/QuestsViewItem.h"
 #include "ui/buttons/BaseButton.h"
 #include "ui/tutorial/TutorialViewTap.h"
 
@@ -29,6 +31,12 @@ int ShownLevel() {
 }
 
 }  // namespace
+
+Bot::Bot(Player& player, Habits habits)
+    : player(player),
+      habits(habits),
+      questSteps(QuestsManager::Quest::OnStepCompleted),
+      questsCompleted(QuestsViewItem::OnCompletePlayStarted) {}
 
 Bot::Result Bot::PlayLevel() {
     const int level = ShownLevel();
@@ -67,11 +75,21 @@ bool Bot::AnswerCovers() {
         return true;
     }
     if (Press("CollectReward") || Press("LeaveAd", "interstitial") || Press("Continue", "ad-break")) return true;
+    // A curious bot goes through with every share that it starts.
+    const auto* accept = Lit("Accept");
+    if (habits.isCurious && accept && accept->GoesBy("SHARE") && Press("Accept", "share")) return true;
     if (Explore("Accept", "system-dialog") || Press("Decline")) return true;
     if (habits.isCurious && Press("ClaimDaily", "daily-rewards")) return true;
     if (Explore("AllowReminders", "reminders") || Explore("Star5", "rate-us") || Press("SendRating")) return true;
     if (Explore("ShopFree", "shop") || Explore("ShareTask", "tasks") || Explore("UpgradeItem", "collection-item"))
         return true;
+
+    // The maker's own ad: the first one is revealed and watched a while, and the close button skips the rest.
+    if (Explore("RevealApp", "cross-app-ad")) {
+        player.Wait(2.5f);
+        Note("cross-app-ad-revealed");
+        return true;
+    }
 
     for (const auto& button : buttons) {
         const std::string name = button.button->Object().Name();
@@ -167,14 +185,42 @@ bool Bot::UseHud() {
     if (Explore("GhostDrink", "ghost-drink") || Explore("OpenCells") || Explore("FreeDrink", "free-drink")) return true;
     if (ShownLevel() >= 3 && Explore("Quests")) {
         Note("quests");
-        player.Tap("Quests");
+        seenQuestSteps = questSteps.Count();
+        seenQuestsCompleted = questsCompleted.Count();
         return true;
     }
+    if (WatchQuests()) return true;
     if (TendBoard() || (habits.isCurious && Press("BuyCells"))) return true;
+    if (TryToAffordCells()) return true;
     if (!Lit("Start")) return false;
 
     StartRound();
     return true;
+}
+
+bool Bot::TryToAffordCells() {
+    const auto cells = std::ranges::find_if(buttons, [](const auto& button) { return button.GoesBy("BuyCells"); });
+    if (cells == buttons.end() || cells->isLit || !IsFirstTime("need-more-money")) return false;
+
+    player.TapAt(cells->pixel);
+    player.Wait(0.6f);
+    Note("need-more-money");
+    return true;
+}
+
+bool Bot::WatchQuests() {
+    if (!Lit("HideQuests")) return false;
+    if (questSteps.Count() > seenQuestSteps) {
+        seenQuestSteps = questSteps.Count();
+        // At the height of the progress's flash.
+        player.Wait(0.1f);
+        Note("quest-step");
+    }
+    if (questsCompleted.Count() == seenQuestsCompleted) return false;
+
+    player.Wait(0.15f);
+    Note("quest-completed");
+    return Press("HideQuests");
 }
 
 bool Bot::TendBoard() {

@@ -21,7 +21,7 @@ public:
         int rounds = 0;
     };
 
-    Bot(Player& player, Habits habits) : player(player), habits(habits) {}
+    Bot(Player& player, Habits habits);
 
     /// Told of each screen and moment that the bot passes, by a name such as "main-menu" or "theme-2".
     std::function<void(const std::string& moment)> onMoment;
@@ -40,7 +40,10 @@ private:
     bool UseMenu();
     bool FightBoss();
     bool UseHud();
+    bool WatchQuests();
     bool TendBoard();
+    /// Taps the gem cells once while they are too dear, which offers the shop.
+    bool TryToAffordCells();
     bool MergeAPair(const std::vector<Ref<Item>>& items);
     bool SellTheWeakest();
 
@@ -64,4 +67,9 @@ private:
     int rounds = 0;
     int purchases = 0;
     int bossFights = 0;
+    /// While the quests' side panel is open, it watches for a counted step and a completed quest.
+    engine::Heard questSteps;
+    engine::Heard questsCompleted;
+    int seenQuestSteps = 0;
+    int seenQuestsCompleted = 0;
 };

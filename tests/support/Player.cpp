@@ -87,6 +87,12 @@ void Player::Preset(const std::string& key, const std::string& json) {
 void Player::PresetNoPrompts() {
     Preset("DailyRewards.day", R"({"number": 7, "dateTime": "01/01/2000"})");
     Preset("RateUs.IsRated", "true");
+    // Revealed more often than the sample app may be, without a visit to its store page.
+    Preset("CrossAppAds.Data", R"({"CrossAppsData": [{"Id": "com.tavrono.bubblebounce", "RevealsCount": 6}]})");
+}
+
+void Player::PresetNoQuests() {
+    options.configOverrides["QuestsManager"] = R"({"maxQuestsCount": 0})";
 }
 
 void Player::PresetLevel(int level) {

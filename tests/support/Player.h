@@ -43,8 +43,11 @@ public:
 
     /// Puts JSON under a key of the save store. Only while the game is not running.
     void Preset(const std::string& key, const std::string& json);
-    /// Presets a player who has claimed every daily reward and rated the game, so that neither popup opens by itself.
+    /// Presets a player who has claimed every daily reward, rated the game and seen enough of the maker's other apps,
+    /// so that none of their popups opens by itself.
     void PresetNoPrompts();
+    /// A player without quests, so that no quest's reward comes into the wallet.
+    void PresetNoQuests();
     /// The same player, through the tutorials and at this level.
     void PresetLevel(int level);
 

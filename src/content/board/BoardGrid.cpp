@@ -10,6 +10,7 @@
 #include "merge/grid/CellsGroupLevelLimit.h"
 #include "merge/grid/Grid.h"
 #include "ui/buttons/HyperCasualButtonMultiRewardedVideo.h"
+#include "ui/buttons/HyperCasualButtonPrice.h"
 
 namespace content {
 namespace {
@@ -86,7 +87,9 @@ void AddVideoGroup(Grid& grid) {
 void AddGemGroup(const Stage& stage, Grid& grid) {
     auto& group = AddGroup<CellsGroupGems>(grid, 1, {12, 14}, PairCover);
     stage.config.Read("CellsGroupGems", group);
-    group.buyButton = kit::Button(*group.cover, "BuyCells", {}, PairCover, palette::Blue, std::to_string(group.price));
+    // A price button without a price, so that the shop can answer a tap while it is out of reach.
+    group.buyButton = kit::Button<HyperCasualButtonPrice>(*group.cover, "BuyCells", {}, PairCover, palette::Blue,
+                                                          std::to_string(group.price));
     kit::AddIcon(*group.buyButton, "gem");
 }
 

@@ -37,7 +37,7 @@ void BuildGuidance(HUD& hud) {
     hud.tutorialMerge = kit::MergeFinger(hud, "TutorialMerge");
     hud.tutorialViewTap = kit::TapFinger(hud, "TutorialViewTap");
 
-    hud.bossTapView = kit::TapFinger(hud, "BossTapView", {200, -40});
+    hud.bossTapView = kit::TapFinger(hud, "BossTapView", {200, -150});
     hud.bossTapView->duration = 0.15f;
     kit::Label(*hud.bossTapView, {0, 100}, {320, 80}, "TAP FAST!", {54, palette::Gold});
 

@@ -42,6 +42,7 @@ void BuildBottomRow(MainMenu& menu) {
     constexpr float ButtonSize = 112;
     auto& row = kit::Row(menu, {0, 85, anchor::Bottom}, {680, ButtonSize}, 44);
     row.Object().SetName("BottomRow");
+    menu.buttonsRow = row.Rect();
     menu.settingsButton = kit::IconButton(row, "Settings", {}, palette::Blue, "settings", ButtonSize);
     menu.collectionButton = kit::IconButton(row, "Collection", {}, palette::Purple, "collection", ButtonSize);
     menu.tasksButton = kit::IconButton(row, "Tasks", {}, palette::Orange, "tasks", ButtonSize);

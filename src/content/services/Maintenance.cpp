@@ -65,6 +65,7 @@ RectObject& BuildActions(RectObject& panel, SceneObject& fpsCounter, const Debug
     Action<DebugMenuButtonFPS>(grid, "Show FPS").fpsCounter = fpsCounter;
     Action<DebugMenuTestAppInstalled>(grid, "Is app installed").debugPackageName = settings.debugPackageName;
     Action<DebugMenuShowRateUs>(grid, "Rate us");
+    Action<DebugMenuCrossAppAdsButtonHandler>(grid, "Cross-app ad", palette::Orange);
     Action<DebugMenuButtonClearSaves>(grid, "Clear saves", palette::Red);
     return grid;
 }

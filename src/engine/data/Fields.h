@@ -6,9 +6,11 @@
 //     }
 //
 // A field may be a bool, number, text, enumeration, vector ([x, y]), colour ("#RRGGBB" or "#RRGGBBAA"), curve
-// ([[time, value], ...]), optional, std::vector, std::map or another record. An absent key leaves the field as it is.
+// ([[time, value], ...]), optional, std::vector, std::deque, std::map or another record. An absent key leaves the field
+// as it is.
 #pragma once
 
+#include <deque>
 #include <limits>
 #include <map>
 #include <optional>
@@ -200,6 +202,21 @@ struct Codec<std::vector<T>> {
     }
 
     static Value Write(const std::vector<T>& items) {
+        Value::List list;
+        for (const auto& item : items) list.push_back(Encode(item));
+        return {std::move(list)};
+    }
+};
+
+/// For records that others hold on to: adding one at the end moves none of the rest.
+template <class T>
+struct Codec<std::deque<T>> {
+    static void Read(const Source& source, std::deque<T>& items) {
+        items = std::deque<T>(source.AsList().size());
+        for (std::size_t i = 0; i < items.size(); ++i) Codec<T>::Read(source.Element(i), items[i]);
+    }
+
+    static Value Write(const std::deque<T>& items) {
         Value::List list;
         for (const auto& item : items) list.push_back(Encode(item));
         return {std::move(list)};

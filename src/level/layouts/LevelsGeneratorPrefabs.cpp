@@ -7,11 +7,11 @@ void LevelsGeneratorPrefabs::LoadData() {
 
     const int starting = StartingLevelPrefabsCount();
     const int saved = std::max(0, currentLevelIndex);
-    const int randomIndex = saved - starting;
     currentLevelIndex =
-        randomLevelPrefabsQueue.IsFits(randomIndex) ? saved : std::max(0, std::min(saved, starting - 1));
+        randomLevelPrefabsQueue.IsFits(saved - starting) ? saved : std::max(0, std::min(saved, starting - 1));
     startingLevelPrefabsQueue.Initialize(currentLevelIndex);
-    randomLevelPrefabsQueue.Initialize(randomIndex);
+    // An index that was put back among the starting layouts starts the random ones from their first.
+    randomLevelPrefabsQueue.Initialize(currentLevelIndex - starting);
 }
 
 void LevelsGeneratorPrefabs::RespawnCurrentLevel() {

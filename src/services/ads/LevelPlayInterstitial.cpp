@@ -10,6 +10,7 @@
 #include "level/input/InputController.h"
 #include "services/ads/AdBreakCover.h"
 #include "services/ads/LevelPlayManager.h"
+#include "services/crossapp/CrossAppAdsManager.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ void LevelPlayInterstitial::Load() {
 }
 
 void LevelPlayInterstitial::Dispose() {
+    UnsubscribeCrossAppClose();
     if (interstitialAd) interstitialAd->Destroy();
     interstitialAd.reset();
 }
@@ -67,15 +69,50 @@ bool LevelPlayInterstitial::IsLevelHighEnough() const {
     return IsTestMode() || manager.Config().InterstitialStartingLevel <= level;
 }
 
-void LevelPlayInterstitial::TryShowInternal(Callback onComplete, bool /*includeCrossAppAds*/) {
+void LevelPlayInterstitial::TryShowInternal(Callback onComplete, bool includeCrossAppAds) {
     if (!IsLevelHighEnough()) {
         Log("skipping interstitial - level too low.");
+    } else if (includeCrossAppAds && TryShowCrossApp(onComplete)) {
+        return;
     } else if (IsAdReady()) {
         return AnnounceInterstitial(std::move(onComplete));
     } else {
         Log("interstitialAd.IsAdReady - false.");
     }
     if (onComplete) onComplete();
+}
+
+bool LevelPlayInterstitial::TryShowCrossApp(Callback onComplete) {
+    const auto& crossApp = CrossAppAdsManager::Instance;
+    if (!crossApp || !crossApp->TryShowCurrentAd()) return false;
+
+    SetCallback(std::move(onComplete));
+    SubscribeCrossAppClose();
+    StartCooldown();
+    Log("showing cross app ad.");
+    return true;
+}
+
+void LevelPlayInterstitial::SubscribeCrossAppClose() {
+    const auto& crossApp = CrossAppAdsManager::Instance;
+    if (!crossApp || subscribedCrossAppManager == crossApp) return;
+
+    UnsubscribeCrossAppClose();
+    subscribedCrossAppManager = crossApp;
+    crossApp->OnAdClosed.Add(*this, &LevelPlayInterstitial::OnCrossAppAdClosed);
+}
+
+void LevelPlayInterstitial::UnsubscribeCrossAppClose() {
+    if (subscribedCrossAppManager) {
+        subscribedCrossAppManager->OnAdClosed.Remove(*this, &LevelPlayInterstitial::OnCrossAppAdClosed);
+    }
+    subscribedCrossAppManager = {};
+}
+
+void LevelPlayInterstitial::OnCrossAppAdClosed() {
+    UnsubscribeCrossAppClose();
+    Complete(currentCallbacks);
+    Log("Cross app ad closed.");
 }
 
 void LevelPlayInterstitial::AnnounceInterstitial(Callback onComplete) {

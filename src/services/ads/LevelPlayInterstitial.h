@@ -7,6 +7,8 @@
 #include "platform/Ads.h"
 #include "services/ads/LevelPlayAd.h"
 
+class CrossAppAdsManager;
+
 class LevelPlayInterstitial : public LevelPlayAd {
 public:
     /// Not raised for the maker's own ads.
@@ -35,6 +37,11 @@ public:
 
 private:
     bool IsLevelHighEnough() const;
+    /// The maker's own ad, when one is due: with ads switched off and during the cooldown too.
+    bool TryShowCrossApp(Callback onComplete);
+    void SubscribeCrossAppClose();
+    void UnsubscribeCrossAppClose();
+    void OnCrossAppAdClosed();
     /// Behind the ad-break cover, when the scene has one.
     void AnnounceInterstitial(Callback onComplete);
     void ShowInterstitial(Callback onComplete);
@@ -46,5 +53,7 @@ private:
     std::unique_ptr<platform::FullScreenAd> interstitialAd;
     /// The completions that wait for the ad to go.
     std::vector<Callback> currentCallbacks;
+    /// Heard only while a cross-app ad that this wrapper showed is open.
+    Ref<CrossAppAdsManager> subscribedCrossAppManager;
     float idleTime = 0;
 };

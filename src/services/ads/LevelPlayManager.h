@@ -10,6 +10,8 @@
 #include "services/ads/LevelPlayInterstitial.h"
 #include "services/ads/LevelPlayRewarded.h"
 
+class CrossAppAdsManager;
+
 class LevelPlayManager : public Component, public IAdsManager {
 public:
     static constexpr auto AdsDataKey = "AdsData";
@@ -20,6 +22,8 @@ public:
     static inline Event<> OnAdsChanged;
 
     AdsConfig config;
+    /// Not read: the interstitial wrapper reaches the cross-app ads through their Instance.
+    Ref<CrossAppAdsManager> crossAppAdsManager;
 
     bool IsReady() const override { return isReady; }
     LevelPlayBanner& Banner() const { return *banner; }

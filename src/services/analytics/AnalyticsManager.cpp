@@ -8,6 +8,7 @@
 #include "platform/Device.h"
 #include "services/analytics/AnalyticsMediator.h"
 #include "services/application/CurrencyControllerMediator.h"
+#include "services/crossapp/CrossAppAdsManager.h"
 
 namespace {
 
@@ -55,9 +56,16 @@ void AnalyticsManager::SendProgressionEvent(EventProgressionType progressionType
 }
 
 void AnalyticsManager::SendCrossAppAdEvent(CrossAppAdsEventType eventType) {
+    const auto& crossApp = CrossAppAdsManager::Instance;
+    const auto* ad = crossApp ? crossApp->CurrentCrossAppAd().get() : nullptr;
+    if (!ad) return;
+
     const auto event = CreateEvent(RecordOf(AnalyticsEventId::CrossAppAdEvent).Name);
     event->SetEventParameter("cross_app_ad_event_type", engine::NameOf(eventType));
     event->SetEventParameter("cross_app_ad_this_app_name", std::string(platform::ApplicationIdentifier));
+    event->SetEventParameter("cross_app_ad_app_name", ad->Config().PackageName());
+    event->SetEventParameter("cross_app_ad_skips", ad->Data().SkipsCount);
+    event->SetEventParameter("cross_app_ad_redirects", ad->Data().RedirectsCount);
     SendEvent(AnalyticsEventId::CrossAppAdEvent, *event);
 }
 

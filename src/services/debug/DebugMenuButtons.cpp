@@ -10,6 +10,7 @@
 #include "services/ads/LevelPlayManager.h"
 #include "services/application/ApplicationExtensions.h"
 #include "services/application/CurrencyControllerMediator.h"
+#include "services/crossapp/CrossAppAdsManager.h"
 #include "ui/buttons/HyperCasualButton.h"
 
 void DebugMenuButton::OnEnable() {
@@ -68,6 +69,10 @@ engine::Routine FpsCounter::Count() {
         const double rate = static_cast<double>(Time::Frame() - firstFrame) / (Time::UnscaledNow() - start);
         Object().Get<engine::Label>().SetText(fmt::format("{:.0f} FPS", rate));
     }
+}
+
+void DebugMenuCrossAppAdsButtonHandler::OnClick() {
+    if (CrossAppAdsManager::Instance) CrossAppAdsManager::Instance->ShowCurrentAdNow();
 }
 
 void DebugMenuShowInterstitial::OnClick() {

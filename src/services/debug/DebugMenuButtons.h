@@ -82,6 +82,11 @@ private:
     void OnClick() override {}
 };
 
+/// Shows the current cross-app ad at once, whether or not one is due.
+class DebugMenuCrossAppAdsButtonHandler : public DebugMenuButton {
+    void OnClick() override;
+};
+
 class DebugMenuShowInterstitial : public DebugMenuButton {
     void OnClick() override;
 };

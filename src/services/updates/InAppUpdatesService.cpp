@@ -5,6 +5,8 @@
 #include "level/LevelController.h"
 #include "platform/AppStore.h"
 #include "services/ads/LevelPlayManager.h"
+#include "services/crossapp/CrossAppAdsManager.h"
+#include "services/shop/IAPManager.h"
 #include "ui/buttons/HyperCasualButton.h"
 #include "ui/popups/UIPopup.h"
 #include "ui/windows/UI.h"
@@ -21,6 +23,8 @@ void SaveEverything() {
     LevelController::Instance->SaveAll();
     LevelController::Instance->Save();
     LevelPlayManager::Instance->Save();
+    IAPManager::Instance->Save();
+    if (CrossAppAdsManager::Instance) CrossAppAdsManager::Instance->Save();
 }
 
 }  // namespace

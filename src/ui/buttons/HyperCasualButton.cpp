@@ -37,8 +37,17 @@ void HyperCasualButton::Initialize() {
 
     if (baseRect) initialScale = baseRect->LocalScale();
     if (iconRect) initialIconRotation = iconRect->LocalRotation();
+    InitializeColors();
+    TryToGetShiny();
+}
+
+void HyperCasualButton::InitializeColors() {
     for (const auto& image : images) initialColors.push_back({image, image->GetColor()});
     for (const auto& label : texts) initialColors.push_back({label, label->GetColor()});
+}
+
+void HyperCasualButton::TryToGetShiny() {
+    if (!images.empty()) shiny = images.front()->Object().Find<engine::ShineEffect>();
 }
 
 Color HyperCasualButton::GetColor() const {
@@ -152,6 +161,8 @@ void HyperCasualButton::StopIconShake() {
 }
 
 engine::ShineEffect* HyperCasualButton::Shiny() const {
+    // A shine added after the button woke is found too.
+    if (shiny) return shiny.Get();
     return images.empty() ? nullptr : images.front()->Object().Find<engine::ShineEffect>();
 }
 

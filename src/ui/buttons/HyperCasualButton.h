@@ -71,6 +71,8 @@ private:
         Color color;
     };
 
+    void InitializeColors();
+    void TryToGetShiny();
     engine::ShineEffect* Shiny() const;
     tween::Tween NewLook();
     void JoinTint(const tween::Tween& look, Color color, float duration) const;
@@ -80,6 +82,7 @@ private:
     Quaternion initialIconRotation = engine::NoRotation;
     /// The images, then the labels.
     std::vector<Tinted> initialColors;
+    Ref<engine::ShineEffect> shiny;
     bool isInitialized = false;
     bool isPressed = false;
     bool isIconShakePlaying = false;

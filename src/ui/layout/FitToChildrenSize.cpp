@@ -27,27 +27,38 @@ void FitToChildrenSize::OnUpdate() {
 }
 
 void FitToChildrenSize::UpdateSize() {
-    const auto bounds = CalculateBounds(MeasuredObjects());
+    switch (fitType) {
+        case FitType::TopChildren: UpdateSizeTopChildren(); return;
+        case FitType::AllChildren: UpdateSizeAllChildren(); return;
+        case FitType::ContentSizeFitter: UpdateSizeContentSizeFitter(); return;
+    }
+    throw std::out_of_range("fitType");
+}
+
+void FitToChildrenSize::UpdateSizeTopChildren() {
+    FitTo(Object().Children());
+}
+
+void FitToChildrenSize::UpdateSizeAllChildren() {
+    std::vector<SceneObject*> objects;
+    CollectSubtree(Object(), objects);
+    FitTo(objects);
+}
+
+void FitToChildrenSize::UpdateSizeContentSizeFitter() {
+    std::vector<SceneObject*> objects;
+    for (auto* fitter : Object().FindAllInChildren<engine::ContentSizeFitter>()) objects.push_back(&fitter->Object());
+    FitTo(objects);
+}
+
+void FitToChildrenSize::FitTo(const std::vector<SceneObject*>& objects) {
+    const auto bounds = CalculateBounds(objects);
     if (!bounds) return;
 
     Vector2 size = Rect().Size();
     if (orientation != OrientationType::Vertical) size.x = bounds->Width();
     if (orientation != OrientationType::Horizontal) size.y = bounds->Height();
     Rect().SetSize(size);
-}
-
-std::vector<SceneObject*> FitToChildrenSize::MeasuredObjects() const {
-    std::vector<SceneObject*> objects;
-    switch (fitType) {
-        case FitType::TopChildren: return Object().Children();
-        case FitType::AllChildren: CollectSubtree(Object(), objects); return objects;
-        case FitType::ContentSizeFitter:
-            for (auto* fitter : Object().FindAllInChildren<engine::ContentSizeFitter>()) {
-                objects.push_back(&fitter->Object());
-            }
-            return objects;
-    }
-    throw std::out_of_range("fitType");
 }
 
 std::optional<engine::Rectangle> FitToChildrenSize::CalculateBounds(const std::vector<SceneObject*>& objects) const {

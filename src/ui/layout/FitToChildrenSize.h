@@ -21,6 +21,9 @@ public:
 
 private:
     void OnUpdate() override;
-    std::vector<SceneObject*> MeasuredObjects() const;
+    void UpdateSizeTopChildren();
+    void UpdateSizeAllChildren();
+    void UpdateSizeContentSizeFitter();
+    void FitTo(const std::vector<SceneObject*>& objects);
     std::optional<engine::Rectangle> CalculateBounds(const std::vector<SceneObject*>& objects) const;
 };

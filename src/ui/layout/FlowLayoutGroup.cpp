@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using engine::Horizontal;
 using engine::Vector2;
@@ -42,11 +43,35 @@ void FlowLayoutGroup::CalculateHorizontal() {
 }
 
 void FlowLayoutGroup::ArrangeChildren() const {
+    if (childSizing == ChildSizing::Square) {
+        ArrangeChildrenSquare();
+    } else {
+        ArrangeChildrenFlexible();
+    }
+}
+
+void FlowLayoutGroup::ArrangeChildrenFlexible() const {
+    PlaceInBestGrid([](Vector2 cell) { return cell.x * cell.y; }, [](Vector2 cell) { return cell; });
+}
+
+void FlowLayoutGroup::ArrangeChildrenSquare() const {
+    const auto side = [](Vector2 cell) { return std::min(cell.x, cell.y); };
+    PlaceInBestGrid(side, [side](Vector2 cell) { return Vector2(side(cell)); });
+}
+
+void FlowLayoutGroup::PlaceInBestGrid(const std::function<float(Vector2)>& merit,
+                                      const std::function<Vector2(Vector2)>& shape) const {
     const int count = static_cast<int>(RectChildren().size());
     const Vector2 area = Rect().Size() - Vector2(padding.Horizontal(), padding.Vertical());
     if (count == 0 || !HasArea(area)) return;
 
-    const auto [columns, rows, cell] = BestGrid(area, count);
+    const int byColumns = CellsAlong(area.x / area.y, count);
+    const int byRows = CellsAlong(area.y / area.x, count);
+    const Grid a = GridOf(byColumns, DivideUp(count, byColumns), area);
+    const Grid b = GridOf(DivideUp(count, byRows), byRows, area);
+    const auto [columns, rows, space] = merit(a.cell) >= merit(b.cell) ? a : b;
+    const Vector2 cell = shape(space);
+
     for (int i = 0; i < count; ++i) {
         const int row = i / columns;
         const int inRow = std::min(columns, count - row * columns);
@@ -56,19 +81,8 @@ void FlowLayoutGroup::ArrangeChildren() const {
     }
 }
 
-FlowLayoutGroup::Grid FlowLayoutGroup::BestGrid(Vector2 area, int count) const {
-    const int columns = CellsAlong(area.x / area.y, count);
-    const int rows = CellsAlong(area.y / area.x, count);
-    const Grid byColumns = GridOf(columns, DivideUp(count, columns), area);
-    const Grid byRows = GridOf(DivideUp(count, rows), rows, area);
-
-    const auto merit = [this](Vector2 cell) { return childSizing == ChildSizing::Square ? cell.x : cell.x * cell.y; };
-    return merit(byColumns.cell) >= merit(byRows.cell) ? byColumns : byRows;
-}
-
 FlowLayoutGroup::Grid FlowLayoutGroup::GridOf(int columns, int rows, Vector2 area) const {
-    const Vector2 cell{CellLength(area.x, columns, spacing), CellLength(area.y, rows, spacing)};
-    return {columns, rows, childSizing == ChildSizing::Square ? Vector2(std::min(cell.x, cell.y)) : cell};
+    return {columns, rows, {CellLength(area.x, columns, spacing), CellLength(area.y, rows, spacing)}};
 }
 
 void FlowHorizontalLayoutGroup::CalculateHorizontal() {

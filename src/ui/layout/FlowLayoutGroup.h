@@ -1,6 +1,8 @@
 // The layout groups that share their area equally among their children: a balanced grid, a row and a column.
 #pragma once
 
+#include <functional>
+
 #include "engine/canvas/LayoutGroup.h"
 
 /// A centred grid with the largest cells that fit. With no area it places nothing.
@@ -24,7 +26,11 @@ private:
     };
 
     void ArrangeChildren() const;
-    Grid BestGrid(engine::Vector2 area, int count) const;
+    void ArrangeChildrenFlexible() const;
+    void ArrangeChildrenSquare() const;
+    /// Of the two balanced grids, the one whose cells score higher, each cell shaped from the space it has.
+    void PlaceInBestGrid(const std::function<float(engine::Vector2)>& merit,
+                         const std::function<engine::Vector2(engine::Vector2)>& shape) const;
     Grid GridOf(int columns, int rows, engine::Vector2 area) const;
 };
 

@@ -1,0 +1,46 @@
+// The app chosen for promotion. It brings the app's video and icon into the data folder, or finds them there from an
+// earlier run, and is ready once both are on the device.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/render/Handles.h"
+#include "engine/scene/Routine.h"
+#include "foundation/Vocabulary.h"
+#include "services/crossapp/CrossAppAdConfig.h"
+#include "services/crossapp/CrossAppAdsData.h"
+
+class CrossAppAd {
+public:
+    /// Seconds of game time between two attempts at a medium.
+    static constexpr float RetryDelay = 5;
+
+    /// `adData` must outlive the ad.
+    CrossAppAd(CrossAppAdConfig adConfig, CrossAppAdDataPersistent& adData)
+        : config(std::move(adConfig)), data(adData) {}
+
+    const CrossAppAdConfig& Config() const { return config; }
+    CrossAppAdDataPersistent& Data() const { return data; }
+    bool IsReady() const { return isReady; }
+    /// Empty until the video is on the device.
+    const std::string& VideoPath() const { return videoPath; }
+    /// None until the icon is on the device.
+    const engine::SpritePtr& IconSprite() const { return iconSprite; }
+
+    /// The video, then the icon, each tried again until it comes. An app whose package name gives no file name
+    /// fetches nothing and never becomes ready. The ad must outlive the routine.
+    engine::Routine DownloadData();
+
+private:
+    engine::Routine DownloadVideo(std::filesystem::path path);
+    engine::Routine DownloadIcon(std::filesystem::path path);
+    /// An icon that does not decode is deleted.
+    bool TakeIcon(const std::filesystem::path& path);
+
+    CrossAppAdConfig config;
+    CrossAppAdDataPersistent& data;
+    std::string videoPath;
+    engine::SpritePtr iconSprite;
+    bool isReady = false;
+};

@@ -1,0 +1,237 @@
+#include "services/crossapp/CrossAppAdsManager.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/Log.h"
+#include "engine/math/Random.h"
+#include "foundation/math/Saturate.h"
+#include "platform/Device.h"
+#include "platform/Store.h"
+#include "services/ads/LevelPlayManager.h"
+#include "services/analytics/AnalyticsMediator.h"
+#include "services/application/ApplicationExtensions.h"
+#include "services/crossapp/CrossAppAdsPopup.h"
+#include "ui/windows/UI.h"
+
+namespace {
+
+void Increment(std::int32_t& count) {
+    count = Saturate<std::int32_t>(count + 1.0);
+}
+
+/// Earlier places in the list, few reveals without a store visit, and store visits all raise the score.
+float Score(std::size_t index, const CrossAppAdDataPersistent& data) {
+    const auto reveals = static_cast<float>(std::max(data.RevealsCount, 0));
+    const auto redirects = static_cast<float>(std::clamp(data.RedirectsCount, 0, std::max(data.RevealsCount, 0)));
+    return (1.0f / (0.35f * static_cast<float>(index) + 1.0f)) * ((redirects + 1.0f) / (reveals + 2.0f)) *
+           (1.0f / (0.25f * (reveals - redirects) + 1.0f));
+}
+
+}  // namespace
+
+void CrossAppAdsManager::Initialize(Callback onInitialized) {
+    StartRoutine(StartUp(std::move(onInitialized)));
+}
+
+engine::Routine CrossAppAdsManager::StartUp(Callback onInitialized) {
+    Instance = *this;
+    dataRuntime = {};
+    dataPersistent = platform::Saves().Get<CrossAppAdsDataPersistent>(DataKey);
+
+    co_await engine::Seconds(config.InitializationDelay);
+    co_await DownloadConfig();
+    co_await CreatePopup();
+
+    const auto& apps = config.crossAppConfigs;
+    const auto own = std::ranges::find(apps, platform::ApplicationIdentifier, &CrossAppAdConfig::packageName);
+    if (own != apps.end()) thisCrossAppAdConfig = *own;
+
+    StartChoosingNewAd();
+    isReady = true;
+    if (onInitialized) onInitialized();
+}
+
+engine::Routine CrossAppAdsManager::DownloadConfig() {
+    while (!dataRuntime.IsConfigDownloaded) {
+        while (ApplicationExtensions::HasNoInternetConnection()) co_await engine::RealSeconds(config.InitialRetryDelay);
+
+        const auto request = platform::Http().Get(config.ConfigURL);
+        while (!request.IsDone()) co_await engine::NextFrame();
+        if (request.Succeeded()) {
+            engine::Log::Info("Loaded config successfully.");
+            ApplyConfig(request.Text());
+            dataRuntime.IsConfigDownloaded = true;
+        } else {
+            engine::Log::Warning("Failed to load config. Keep trying.");
+            co_await engine::RealSeconds(config.InitialRetryDelay);
+        }
+    }
+}
+
+void CrossAppAdsManager::ApplyConfig(const std::string& json) {
+    CrossAppAdsConfigDto dto;
+    try {
+        engine::Decode(engine::Value::Parse(json), dto);
+    } catch (const engine::DataError&) {
+        engine::Log::Error("Failed to parse CrossAppAdsConfig JSON.");
+        return;
+    }
+    config.crossAppConfigs = std::move(dto.crossAppConfigs);
+}
+
+engine::Routine CrossAppAdsManager::CreatePopup() {
+    while (!UI::Instance) co_await engine::NextFrame();
+
+    popup = config.CrossAppAdsPopupPrefab.Instantiate(UI::Instance->Content());
+    popup->Initialize([this] { OnAdClosed.Raise(); });
+    co_await engine::NextFrame();
+}
+
+bool CrossAppAdsManager::TryShowCurrentAd() {
+    if (!currentCrossAppAd || !currentCrossAppAd->IsReady() || !thisCrossAppAdConfig || !popup) return false;
+
+    const std::int64_t every = thisCrossAppAdConfig->showCrossAdEachNthInterstitial;
+    const auto& ads = LevelPlayManager::Instance;
+    const std::int64_t shown = (ads ? ads->GetAdsData().InterstitialDisplayCount : 0) +
+                               std::int64_t{dataPersistent.CrossAppAdsInterstitialDisplayCount};
+    if (every == 0 ? shown != 0 : shown % every != 0) return false;
+
+    ShowCurrentAdNow();
+    return true;
+}
+
+void CrossAppAdsManager::ShowCurrentAdNow() {
+    if (!popup || !currentCrossAppAd) return;
+
+    Increment(dataPersistent.CrossAppAdsInterstitialDisplayCount);
+    popup->Show();
+    Send(CrossAppAdsEventType::ShowHidden);
+}
+
+void CrossAppAdsManager::ShowPopupWithCurrentAd() {
+    if (popup) popup->Show();
+}
+
+void CrossAppAdsManager::StartChoosingNewAd() {
+    choice.Stop();
+    choice = StartRoutine(ChooseNewAd());
+}
+
+engine::Routine CrossAppAdsManager::ChooseNewAd() {
+    currentCrossAppAd.reset();
+    candidates = config.crossAppConfigs;
+
+    co_await FilterDisabledOrInstalledCandidates();
+    if (candidates.empty()) {
+        co_await NoCandidatesWaitAndRestartAdSelection();
+        co_return;
+    }
+    co_await engine::NextFrame();
+
+    co_await FilterCandidatesByMaxImpressionAndRedirects();
+    if (candidates.empty()) {
+        co_await NoCandidatesWaitAndRestartAdSelection();
+        co_return;
+    }
+    co_await engine::NextFrame();
+
+    co_await TryExecuteGreedyExploration();
+    // An exploration stands as the choice.
+    if (currentCrossAppAd) co_return;
+
+    co_await CreateAd(CalculateBestCandidate());
+}
+
+engine::Routine CrossAppAdsManager::FilterDisabledOrInstalledCandidates() {
+    for (auto index = candidates.size(); index-- > 0;) {
+        const auto& candidate = candidates[index];
+        if (!candidate.areCrossAppAdsEnabled || IsAppInstalled(candidate)) {
+            candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(index));
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+engine::Routine CrossAppAdsManager::NoCandidatesWaitAndRestartAdSelection() {
+    // On real time, so that an app uninstalled meanwhile comes back even while the game stands.
+    co_await engine::RealSeconds(config.NoCandidatesDelay);
+    StartChoosingNewAd();
+}
+
+engine::Routine CrossAppAdsManager::FilterCandidatesByMaxImpressionAndRedirects() {
+    std::erase_if(candidates, [this](const CrossAppAdConfig& candidate) {
+        const auto& data = dataPersistent.GetData(candidate.packageName);
+        return data.RevealsCount > config.MaxImpressionsPerAdWithNoClicks && data.RedirectsCount == 0;
+    });
+    co_await engine::NextFrame();
+}
+
+engine::Routine CrossAppAdsManager::TryExecuteGreedyExploration() {
+    if (engine::Random::Value() < config.GreedyExplorationChance * 0.01f) {
+        co_await CreateAd(static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(candidates.size()))));
+    } else {
+        co_await engine::NextFrame();
+    }
+}
+
+std::size_t CrossAppAdsManager::CalculateBestCandidate() {
+    std::size_t best = 0;
+    float bestScore = -std::numeric_limits<float>::infinity();
+    for (std::size_t index = 0; index < candidates.size(); ++index) {
+        // An earlier candidate keeps a tie.
+        if (const float score = Score(index, dataPersistent.GetData(candidates[index].packageName));
+            score > bestScore) {
+            best = index;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+engine::Routine CrossAppAdsManager::CreateAd(std::size_t candidateIndex) {
+    const auto& candidate = candidates.at(candidateIndex);
+    // Held here as well, so that the ad outlives its download even when it is replaced meanwhile.
+    const auto ad = std::make_shared<CrossAppAd>(candidate, dataPersistent.GetData(candidate.packageName));
+    currentCrossAppAd = ad;
+    co_await ad->DownloadData();
+}
+
+void CrossAppAdsManager::RegisterSkip() {
+    if (!currentCrossAppAd) return;
+
+    Increment(currentCrossAppAd->Data().SkipsCount);
+    const bool isRevealed = popup && popup->IsRevealed();
+    Send(isRevealed ? CrossAppAdsEventType::SkipRevealed : CrossAppAdsEventType::SkipHidden);
+}
+
+void CrossAppAdsManager::RegisterReveal() {
+    if (!currentCrossAppAd) return;
+
+    Increment(currentCrossAppAd->Data().RevealsCount);
+    Send(CrossAppAdsEventType::Reveal);
+}
+
+void CrossAppAdsManager::RegisterClick() {
+    if (!currentCrossAppAd) return;
+
+    Increment(currentCrossAppAd->Data().RedirectsCount);
+    Send(CrossAppAdsEventType::Click);
+}
+
+void CrossAppAdsManager::Send(CrossAppAdsEventType eventType) const {
+    if (AnalyticsMediator::Instance) AnalyticsMediator::Instance->SendCrossAppAdEvent(eventType);
+}
+
+void CrossAppAdsManager::Save() const {
+    platform::Saves().Set(DataKey, dataPersistent);
+}
+
+void CrossAppAdsManager::OnFocusChanged(bool hasFocus) {
+    if (!hasFocus) Save();
+}
+
+bool CrossAppAdsManager::IsAppInstalled(const CrossAppAdConfig& appAdConfig) const {
+    return appAdConfig.packageName == platform::ApplicationIdentifier ||
+           ApplicationExtensions::IsAppInstalled(appAdConfig.packageName);
+}

@@ -1,0 +1,89 @@
+// Promotes the maker's other apps: downloads their list, keeps each app's counters of reveals, skips and store visits,
+// chooses the app to promote next by those counters, and shows it in place of every N-th interstitial.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "services/crossapp/CrossAppAd.h"
+#include "services/crossapp/CrossAppAdsConfig.h"
+#include "services/crossapp/CrossAppAdsData.h"
+#include "services/crossapp/ICrossAppAdsManager.h"
+
+enum class CrossAppAdsEventType : std::int32_t;
+
+class CrossAppAdsManager : public Component, public ICrossAppAdsManager {
+public:
+    static constexpr auto DataKey = "CrossAppAds.Data";
+
+    /// The top-level object of the downloaded list.
+    struct CrossAppAdsConfigDto {
+        std::vector<CrossAppAdConfig> crossAppConfigs;
+
+        void Describe(engine::Fields& fields) { fields("crossAppConfigs", crossAppConfigs); }
+    };
+
+    static inline Ref<CrossAppAdsManager> Instance;
+
+    CrossAppAdsConfig config;
+
+    const CrossAppAdsConfig& Config() const { return config; }
+    const CrossAppAdsDataRuntime& DataRuntime() const { return dataRuntime; }
+    /// The list's record of this app itself; none when the list has none, and then no cross-app ad is shown.
+    const std::optional<CrossAppAdConfig>& ThisCrossAppAdConfig() const { return thisCrossAppAdConfig; }
+
+    void Initialize(Callback onInitialized) override;
+    bool IsReady() const override { return isReady; }
+    Ref<CrossAppAdsPopup> Popup() const override { return popup; }
+    CrossAppAdsDataPersistent& DataPersistent() override { return dataPersistent; }
+    const std::shared_ptr<CrossAppAd>& CurrentCrossAppAd() const override { return currentCrossAppAd; }
+    void SetCurrentCrossAppAd(std::shared_ptr<CrossAppAd> ad) override { currentCrossAppAd = std::move(ad); }
+
+    bool TryShowCurrentAd() override;
+    void StartChoosingNewAd() override;
+    void ShowCurrentAdNow() override;
+    void ShowPopupWithCurrentAd();
+    void ClearCurrentAd() { currentCrossAppAd.reset(); }
+
+    void RegisterSkip() override;
+    void RegisterReveal() override;
+    void RegisterClick() override;
+
+    void Save() const override;
+
+    /// True for this app itself.
+    bool IsAppInstalled(const CrossAppAdConfig& appAdConfig) const;
+
+private:
+    void OnWake() override { Initialize({}); }
+    void OnFocusChanged(bool hasFocus) override;
+
+    engine::Routine StartUp(Callback onInitialized);
+    engine::Routine DownloadConfig();
+    /// A body that does not give a list leaves the designers' list in use.
+    void ApplyConfig(const std::string& json);
+    engine::Routine CreatePopup();
+
+    engine::Routine ChooseNewAd();
+    engine::Routine FilterDisabledOrInstalledCandidates();
+    /// The choice that awaits it ends right after it.
+    engine::Routine NoCandidatesWaitAndRestartAdSelection();
+    engine::Routine FilterCandidatesByMaxImpressionAndRedirects();
+    /// Sometimes promotes a candidate drawn at random, so that apps with poor counters are seen again.
+    engine::Routine TryExecuteGreedyExploration();
+    std::size_t CalculateBestCandidate();
+    /// Waits for the ad's media.
+    engine::Routine CreateAd(std::size_t candidateIndex);
+
+    void Send(CrossAppAdsEventType eventType) const;
+
+    CrossAppAdsDataPersistent dataPersistent;
+    CrossAppAdsDataRuntime dataRuntime;
+    Ref<CrossAppAdsPopup> popup;
+    std::shared_ptr<CrossAppAd> currentCrossAppAd;
+    std::optional<CrossAppAdConfig> thisCrossAppAdConfig;
+    /// Those of the running choice.
+    std::vector<CrossAppAdConfig> candidates;
+    engine::RoutineHandle choice;
+    bool isReady = false;
+};
