@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 root=$PWD
 
 scripts/install-packages.sh clang-tidy-16 python3
-[[ -f build/release/build.ninja ]] || cmake --preset release >/dev/null
+# Configuring again picks up files that were added since the last build.
+cmake --preset release >/dev/null
 
 # The build's precompiled headers are GCC's own, which clang cannot read. Clang gets the same headers as text instead.
 mkdir -p build/tidy
