@@ -8,6 +8,9 @@
 #include "engine/render/Renderer.h"
 #include "level/Level.h"
 #include "level/LevelController.h"
+#include "level/destroyables/Destroyable.h"
+#include "level/foam/Foam.h"
+#include "level/foam/Hole.h"
 #include "level/layouts/LevelsGenerator.h"
 #include "support/Player.h"
 #include "support/Usage.h"
@@ -65,11 +68,30 @@ void EnterLevel(Player& player, int level) {
     player.Wait(1);
 }
 
+Level& CurrentLevel() {
+    return LevelsGenerator::Instance->CurrentLevel();
+}
+
+/// Columns that are rising and popping what they meet.
+int BurstingFoams() {
+    return static_cast<int>(std::ranges::count_if(CurrentLevel().holes, [](const Ref<Hole>& hole) {
+        const auto& foam = *hole->foam;
+        return foam.Object().IsActiveInScene() && foam.IsActivated() && !foam.IsFinished();
+    }));
+}
+
 /// Calls `frame` for every frame from the burst to the fall of the last foam.
 void PlayRound(Player& player, const Callback& frame) {
     player.Tap("Start");
     player.Wait(2.3f);
-    while (LevelsGenerator::Instance->CurrentLevel().CurrentState() == Level::State::Foam) frame();
+    while (CurrentLevel().CurrentState() == Level::State::Foam) frame();
+}
+
+std::vector<Ref<Destroyable>> Destroyables(Player& player) {
+    std::vector<Ref<Destroyable>> found;
+    for (auto* destroyable : player.Game().GetScene().Root().FindAllInChildren<Destroyable>())
+        found.emplace_back(*destroyable);
+    return found;
 }
 
 void MeasureStart() {
@@ -86,15 +108,25 @@ void MeasureUpdates() {
 
     Samples refills;
     for (int i = 0; i < 9; ++i) {
+        const auto before = Destroyables(player);
         refills.push_back(Milliseconds([&] {
             LevelController::Instance->ResetStage();
             player.Step();
         }));
+        const bool isReplaced = std::ranges::none_of(before, [](const auto& old) { return bool(old); });
+        if (before.empty() || !isReplaced || Destroyables(player).size() != before.size())
+            throw std::runtime_error(fmt::format("The refill did not replace the {} objects", before.size()));
         player.Wait(0.5f);
     }
 
+    // The rounds' first and last frames, with the drinks pouring or the columns falling, are not what is measured.
+    constexpr int AllHoles = 5;
     Samples frames;
-    PlayRound(player, [&] { frames.push_back(Milliseconds([&] { player.Step(); })); });
+    PlayRound(player, [&] {
+        const double milliseconds = Milliseconds([&] { player.Step(); });
+        if (BurstingFoams() == AllHoles) frames.push_back(milliseconds);
+    });
+    if (frames.empty()) throw std::runtime_error("No frame of the round had five foams popping");
     Print("update_median_ms", Percentile(frames, 0.5));
     Print("update_p99_ms", Percentile(frames, 0.99));
     Print("refill_ms", Percentile(refills, 0.5));
@@ -133,8 +165,9 @@ int main() {
         MeasureStart();
         MeasureUpdates();
         MeasureDrawing();
-        Print("peak_mib", usage::PeakMiB());
         Print("idle_ratio", IdleMilliseconds(1000) / IdleMilliseconds(10));
+        // Of the whole run, so that level 1,000's objects count too.
+        Print("peak_mib", usage::PeakMiB());
         return 0;
     } catch (const std::exception& error) {
         fmt::print(stderr, "benchmark failed: {}\n", error.what());

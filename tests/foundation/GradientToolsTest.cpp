@@ -266,6 +266,13 @@ TEST(GradientToolsLerpTest, MixesTheColoursAtEachKeyTime) {
     const auto mixed = GradientTools::LerpNoColor(c, d, 1);
     EXPECT_EQ(mixed.colorKeys[0].color, d.Evaluate(0.25f));
     EXPECT_EQ(mixed.alphaKeys, (std::vector<Gradient::AlphaKey>{{1, 0.25f}, {1, 1}}));
+
+    // Every distinct time gets its key, however many there are.
+    Gradient many;
+    for (int i = 0; i <= 10; ++i) many.colorKeys.push_back({i % 2 ? Red : Blue, i / 10.0f});
+    const auto manyMixed = GradientTools::Lerp(many, a, 0.5f);
+    EXPECT_EQ(manyMixed.colorKeys.size(), 11u);
+    EXPECT_EQ(manyMixed.alphaKeys.size(), 11u);
 }
 
 TEST(GradientToolsLerpTest, ASolidColourThatFadesAtBothEnds) {

@@ -40,6 +40,7 @@ TEST(PixelExtensionsTest, OutlinesGoClockwiseFromTheLowestPixelAndBack) {
         {"a lone pixel", {{3, 4}}, 0, {{3, 4}}},
         {"two, one above the other", {{0, 1}, {0, 0}}, 0, {{0, 0}, {0, 1}, {0, 0}}},
         {"a row of three", {{2, 0}, {0, 0}, {1, 0}}, 0, {{0, 0}, {2, 0}, {0, 0}}},
+        {"a diagonal of three", {{2, 2}, {0, 0}, {1, 1}}, 0, {{0, 0}, {2, 2}, {0, 0}}},
         {"a square, by its corners", square, 0, {{0, 0}, {0, 2}, {2, 2}, {2, 0}, {0, 0}}},
         {"diagonal turns as corners", hook, 0, {{0, 0}, {1, 1}, {2, 1}, {1, 1}, {0, 0}}},
         {"diagonal turns in straight runs", hook, 45, {{0, 0}, {2, 1}, {0, 0}}},
@@ -67,10 +68,9 @@ TEST(PixelExtensionsTest, EveryOutlineEndsBackAtItsStart) {
         EXPECT_EQ(outline.front(), Vector2Int(0, 0)) << tolerance;
         EXPECT_EQ(outline.back(), Vector2Int(0, 0)) << tolerance;
     }
-    // The walk cuts the corner at (4, 1) on its way out to the tail.
-    EXPECT_THAT(Outline(shape, 0),
-                ElementsAre(Vector2Int(0, 0), Vector2Int(0, 4), Vector2Int(4, 4), Vector2Int(4, 2), Vector2Int(5, 1),
-                            Vector2Int(6, 0), Vector2Int(5, 1), Vector2Int(4, 0), Vector2Int(0, 0)));
+    // The walk cuts the corner at (4, 1) on its way out to the tail, in one straight diagonal run.
+    EXPECT_THAT(Outline(shape, 0), ElementsAre(Vector2Int(0, 0), Vector2Int(0, 4), Vector2Int(4, 4), Vector2Int(4, 2),
+                                               Vector2Int(6, 0), Vector2Int(5, 1), Vector2Int(4, 0), Vector2Int(0, 0)));
 }
 
 class PixelSearchTest : public testing::Test {

@@ -167,6 +167,16 @@ TEST_F(SceneHelpersTest, GroundPointsMapOntoATexture) {
     EXPECT_THAT(DrawExtensions::PixelToWorld({2, 4}, ground, 8, 16), Near(-1, 2, 2));
 }
 
+TEST(DrawExtensionsTest, ColoursAreNearOnlyWhenEveryChannelIsStrictlyWithinTheBound) {
+    using DrawExtensions::IsColorsApproximatelyEqual;
+    const engine::Color32 grey{100, 100, 100, 100};
+    EXPECT_TRUE(IsColorsApproximatelyEqual(grey, {97, 103, 100, 100}, 4));
+    EXPECT_FALSE(IsColorsApproximatelyEqual(grey, {97, 103, 100, 100}, 3));
+    EXPECT_FALSE(IsColorsApproximatelyEqual(grey, {100, 100, 100, 96}, 4)) << "alpha counts";
+    EXPECT_FALSE(IsColorsApproximatelyEqual(grey, grey, 0));
+    EXPECT_FALSE(DrawExtensions::IsColorsEqual(grey, {100, 100, 100, 101}));
+}
+
 TEST_F(SceneHelpersTest, AFailedReadBackIsLoggedAndCallsNothing) {
     DrawExtensions::ToTexture2D(engine::RenderTarget({2, 2}), [](const engine::Texture&) { ADD_FAILURE(); });
     EXPECT_EQ(log.Take("GPU readback error"), 1);

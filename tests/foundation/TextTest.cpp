@@ -34,11 +34,13 @@ TEST(TextTest, AmountsAreRoundedAndIdlePricesAreCut) {
 }
 
 TEST(TextTest, RealNumbers) {
-    const std::pair<float, std::string> amounts[] = {{9999.6f, "10000"}, {-50000, "-50000"}, {-0.2f, "0"},
-                                                     {2.5f, "3"},        {25000, "25K"},     {NAN, "0"}};
+    const std::pair<float, std::string> amounts[] = {
+        {9999.6f, "10000"}, {-50000, "-50000"},       {-0.2f, "0"}, {2.5f, "3"}, {25000, "25K"},
+        {NAN, "0"},         {INFINITY, "2147483647E"}};
     for (const auto& [value, text] : amounts) EXPECT_EQ(GetNumberWithAbbreviation(value), text);
 
-    const std::pair<float, std::string> tenths[] = {{2.34f, "2.3"}, {3, "3"}, {2.97f, "3.0"}, {-0.26f, "-0.3"}};
+    const std::pair<float, std::string> tenths[] = {
+        {2.34f, "2.3"}, {3, "3"}, {2.97f, "3.0"}, {-0.26f, "-0.3"}, {5e9f, "2147483647"}, {-INFINITY, "-2147483648"}};
     for (const auto& [value, text] : tenths) EXPECT_EQ(RoundToOneDigit(value), text);
 }
 

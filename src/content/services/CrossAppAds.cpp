@@ -2,6 +2,7 @@
 
 #include "content/kit/Kit.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectMask.h"
 #include "engine/particles/ParticleSystem.h"
 #include "platform/VideoPlayer.h"
 #include "services/ads/LevelPlayManager.h"
@@ -56,8 +57,12 @@ engine::ParticleSettings Confetti() {
 }
 
 void BuildIconGroup(CrossAppAdsPopup& popup, RectObject& panel) {
+    // The rays are wider than the room beside the revealed icon: they are cut at the panel's edges.
+    auto& area = Stretched(panel, "IconArea", {0, 0}, {1, 1});
+    area.Add<engine::RectMask>();
+
     const Vector2 size(IconSize);
-    auto& group = kit::Group(panel, "Icon", {}, size);
+    auto& group = kit::Group(area, "Icon", {}, size);
     popup.iconGroup = group;
     auto& pulse = group.Add<AttractAnimationScale>();
     pulse.autoPlay = false;

@@ -38,11 +38,11 @@ std::vector<Vector2Int> PixelsInside(const Polygon& worldSpacePolygon, const eng
     return inside;
 }
 
-/// In degrees from 0 to 180; 0 when either has no length.
-float AngleBetween(Vector2 from, Vector2 to) {
-    const auto a = engine::Normalized(from), b = engine::Normalized(to);
-    if (a == Vector2() || b == Vector2()) return 0;
-    return glm::degrees(std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f)));
+/// In degrees from 0 to 180; 0 when either has no length. Taken from the steps themselves rather than from their unit
+/// vectors, whose rounding would make a straight diagonal run turn by a little and so count as a corner.
+float AngleBetween(Vector2Int from, Vector2Int to) {
+    const auto cross = float(from.x * to.y - from.y * to.x), dot = float(from.x * to.x + from.y * to.y);
+    return glm::degrees(std::atan2(std::abs(cross), dot));
 }
 
 }  // namespace

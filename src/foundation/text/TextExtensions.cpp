@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "foundation/drawing/ColorExtensions.h"
+#include "foundation/math/Saturate.h"
 #include "platform/Device.h"
 
 namespace TextExtensions {
@@ -33,10 +34,13 @@ std::string RoundedToWhole(float value) {
     return fmt::format("{:.0f}", std::round(value) + 0.0f);
 }
 
-template <std::floating_point Real>
+/// A whole quotient is written as a `Whole`; one too large for it gives its largest value.
+template <std::integral Whole, std::floating_point Real>
 std::string Abbreviated(Real amount) {
     std::size_t suffix = 0;
     for (; amount >= 1000 && suffix + 1 < BigNumberSuffixes.size(); ++suffix) amount /= 1000;
+    if (amount == std::trunc(amount)) return std::to_string(Saturate<Whole>(amount)).append(BigNumberSuffixes[suffix]);
+
     const auto [whole, tenth] = RoundedToTenths(amount);
     return WithDecimals(whole, tenth).append(BigNumberSuffixes[suffix]);
 }
@@ -54,13 +58,15 @@ std::size_t LeadingWhitespace(std::string_view text) {
 }  // namespace
 
 std::string GetNumberWithAbbreviation(std::uint64_t amount) {
-    return amount < SmallestAbbreviated ? std::to_string(amount) : Abbreviated(static_cast<double>(amount));
+    return amount < SmallestAbbreviated ? std::to_string(amount)
+                                        : Abbreviated<std::uint64_t>(static_cast<double>(amount));
 }
 
 std::string GetNumberWithAbbreviation(float amount) {
     if (std::isnan(amount)) return "0";
-    return amount < SmallestAbbreviated ? RoundedToWhole(amount)
-                                        : Abbreviated(std::min(amount, std::numeric_limits<float>::max()));
+    return amount < SmallestAbbreviated
+               ? RoundedToWhole(amount)
+               : Abbreviated<std::int32_t>(std::min(amount, std::numeric_limits<float>::max()));
 }
 
 std::string GetTranslatedValueWithAbreviation(std::uint64_t value) {
@@ -76,7 +82,7 @@ std::string GetTranslatedValueWithAbreviation(std::uint64_t value) {
 
 std::string RoundToOneDigit(float value) {
     if (std::isnan(value)) return "0";
-    if (value == std::trunc(value)) return RoundedToWhole(value);
+    if (value == std::trunc(value)) return std::to_string(Saturate<std::int32_t>(value));
     const auto [whole, tenth] = RoundedToTenths(value);
     return whole + platform::CurrentLocale().decimalSeparator + tenth;
 }

@@ -16,12 +16,13 @@ inline constexpr std::array<std::string_view, 7> BigNumberSuffixes{"", "K", "M",
 
 /// 9999, 10K, 12.3K, 1.5M.
 std::string GetNumberWithAbbreviation(std::uint64_t amount);
+/// A whole quotient is written as an int, so one beyond its range gives the int's limit.
 std::string GetNumberWithAbbreviation(float amount);
 
 /// The first three digits, cut and never rounded: 999, 1.99k, 12.3m. The last suffix is "t".
 std::string GetTranslatedValueWithAbreviation(std::uint64_t value);
 
-/// 2.3 and 3.
+/// 2.3 and 3. A whole value is written as an int, so one beyond its range gives the int's limit.
 std::string RoundToOneDigit(float value);
 
 /// GemsAmount gives gems_amount.

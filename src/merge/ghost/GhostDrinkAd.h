@@ -18,6 +18,8 @@ public:
     bool IsCoolingDown() const { return isCoolingDown; }
     /// Of the drink on offer. The ghost's own level stays 1.
     int DrinkLevel() const { return drinkLevel; }
+    /// Kept for a video flow that tracks its own start; nothing sets it yet.
+    bool IsVideoStarted() const { return isVideoStarted; }
 
     using Item::Initialize;
     void Initialize(int offeredLevel, Cell& freeCell, MergeSystem& board);
@@ -49,4 +51,5 @@ private:
     Ref<MergeSystem> mergeSystem;
     bool isCoolingDown = false;
     int drinkLevel = 0;
+    bool isVideoStarted = false;
 };

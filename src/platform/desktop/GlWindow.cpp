@@ -3,10 +3,27 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "platform/Device.h"
 #include "platform/Platform.h"
 
 namespace platform {
+namespace {
+
+/// The software rasteriser takes several MiB from the heap for each frame and gives them back at its end, more for a
+/// larger window. Handing them to the system every time makes each frame fault them in again, so they stay.
+constexpr int KeptHeapTop = 32 << 20;
+
+void KeepFrameMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, KeptHeapTop);
+#endif
+}
+
+}  // namespace
 
 GlWindow::VideoSubsystem::VideoSubsystem(const char* drivers) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
@@ -20,6 +37,7 @@ GlWindow::VideoSubsystem::~VideoSubsystem() {
 
 GlWindow::GlWindow(const char* drivers, engine::Vector2Int size, std::uint32_t flags)
     : video(drivers), window(nullptr, SDL_DestroyWindow), context(nullptr, SDL_GL_DeleteContext) {
+    KeepFrameMemory();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

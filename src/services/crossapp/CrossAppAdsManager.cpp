@@ -63,7 +63,7 @@ engine::Routine CrossAppAdsManager::DownloadConfig() {
             ApplyConfig(request.Text());
             dataRuntime.IsConfigDownloaded = true;
         } else {
-            engine::Log::Warning("Failed to load config. Keep trying.");
+            engine::Log::Info("Failed to load config. Keep trying.");
             co_await engine::RealSeconds(config.InitialRetryDelay);
         }
     }
