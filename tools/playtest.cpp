@@ -58,7 +58,7 @@ void Play(const Request& request) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     Request request;
     CLI::App app("Lets the bot play Brimo Merge without a window. The same seed gives the same game.");
     app.add_option("--levels", request.levels, "How many levels to play")->check(CLI::PositiveNumber);
@@ -76,11 +76,9 @@ int main(int argc, char** argv) {
     app.add_option("--monkey", request.monkeyMinutes, "First do random things for this many minutes of game time");
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        Play(request);
-        return 0;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "playtest failed: {}\n", error.what());
-        return 1;
-    }
+    Play(request);
+    return 0;
+} catch (const std::exception& error) {
+    fmt::print(stderr, "playtest failed: {}\n", error.what());
+    return 1;
 }

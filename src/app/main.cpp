@@ -34,7 +34,7 @@ Vector2Int ParseSize(std::string_view text) {
             lengthOf(cross == text.npos ? "" : text.substr(cross + 1), Window::MinimumSize.y)};
 }
 
-void Play(app::GameOptions options, std::optional<Vector2Int> windowSize) {
+void Play(app::GameOptions options, const std::optional<Vector2Int>& windowSize) {
     if (options.dataFolder.empty()) options.dataFolder = platform::DefaultDataFolder();
     options.isWindowless = false;
     options.seed = std::chrono::system_clock::now().time_since_epoch().count();

@@ -58,7 +58,10 @@ TEST_F(RendererTest, CopiesOfOneMeshAndMaterialShareADrawCall) {
     const int callsForOne = renderer.DrawCalls();
     const int trianglesForOne = renderer.Triangles() - emptyTriangles;
 
-    for (int i = 1; i < 50; ++i) Add(ball, red, {float(i % 7) - 3, float(i / 7) - 3, 12});
+    for (int i = 1; i < 50; ++i) {
+        const int row = i / 7;
+        Add(ball, red, {float(i % 7) - 3, float(row) - 3, 12});
+    }
     Draw();
     EXPECT_EQ(renderer.DrawCalls(), callsForOne);
     EXPECT_EQ(renderer.Triangles() - emptyTriangles, 50 * trianglesForOne);

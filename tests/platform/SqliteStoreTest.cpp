@@ -111,7 +111,7 @@ TEST_F(SqliteStoreTest, EachDamagedFileIsMovedAsideUntouched) {
 TEST_F(SqliteStoreTest, AFailedWriteIsLoggedOnceAndTriedAgain) {
     SaveGold(5);
     {
-        const FullDisk full(64 * 1024);
+        const FullDisk full(rlim_t{64} * 1024);
         Saves().Set("large", std::string(200'000, 'x'));
         SaveGold(6);
         services->CommitNow();

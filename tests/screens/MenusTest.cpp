@@ -83,7 +83,7 @@ TEST_F(MenusTest, TheMapShowsTheLevelsAroundTheCurrentOne) {
     auto& map = Get<MapView>();
     const auto& current = *map.CurrentLevelItem();
     EXPECT_EQ(current.GetColor(), current.bossColor);
-    EXPECT_NEAR(PixelOf(current.Object().Position()).x, options.screenSize.x / 2, 1);
+    EXPECT_NEAR(PixelOf(current.Object().Position()).x, options.screenSize.x / 2.0f, 1);
     EXPECT_EQ(map.GetLevelItem(21)->IconsView()->Icons().at(0)->GetSprite(), map.bonusLevelData[2].sprite);
 
     map.Initialize(INT_MAX - 1, 0);

@@ -32,7 +32,7 @@ protected:
 
 TEST_F(MaintenanceTest, TheDebugMenuOpensOnlyForTheWholeGesture) {
     Start();
-    const auto touch = [&](std::vector<Vector2> places) {
+    const auto touch = [&](const std::vector<Vector2>& places) {
         for (const auto& place : places)
             input.touches.push_back({.phase = engine::Touch::Phase::Stationary, .position = place});
         Step();

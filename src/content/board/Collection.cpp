@@ -82,10 +82,10 @@ GlidraMenuHeader& AddTab(RectObject& strip, const std::string& title, const std:
 
 template <class T>
 T& AddPage(GlidraMenuGenerator& layout, const std::string& title, const std::string& icon,
-           Prefab<CollectionItem> cell) {
+           const Prefab<CollectionItem>& cell) {
     auto& rect = kit::Group(*layout.menusContent, title + " page");
     auto& page = rect.Add<T>();
-    page.collectionItemPrefab = std::move(cell);
+    page.collectionItemPrefab = cell;
     page.progressBar = kit::Bar(rect, {0, -BarHeight / 2, anchor::Top}, {580, 44}, palette::Green);
     page.scrollRect = AddCellsView(rect, *layout.glidraMenu);
     page.content = page.scrollRect->content;

@@ -89,7 +89,7 @@ engine::Image& AddIcon(HyperCasualButton& button, const std::string& icon) {
     button.iconRect = AddIconPlace(button);
     auto& image = button.iconRect->Add<engine::Image>(engine::Sprite::Named(icon));
     image.SetPreserveAspect(true);
-    if (button.indicator) button.indicator->SetSiblingIndex(std::ssize(button.BaseRect().Children()));
+    if (button.indicator) button.indicator->SetSiblingIndex(static_cast<int>(button.BaseRect().Children().size()));
     return image;
 }
 

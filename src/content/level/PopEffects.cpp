@@ -19,7 +19,7 @@ struct Extra {
     float degrees = 0;
 };
 
-Prefab<VisualEffect> Effect(ParticleSettings confetti, std::vector<Extra> extras = {}) {
+Prefab<VisualEffect> Effect(ParticleSettings confetti, const std::vector<Extra>& extras = {}) {
     confetti.destroysObjectWhenFinished = true;
     return {"Pop", [confetti, extras](SceneObject& root) -> VisualEffect& {
                 root.Add<engine::ParticleSystem>(confetti);

@@ -54,7 +54,8 @@ void AddUpgradeIcon(DestroyableUpgradeable& object, const engine::SpritePtr& pic
 
 /// Hundreds are made for every refill, so the model and the collider sit on the one root object.
 template <class T>
-Prefab<Destroyable> Template(const Recipe& recipe, Prefab<VisualEffect> pop, std::function<void(T&)> finish = {}) {
+Prefab<Destroyable> Template(const Recipe& recipe, const Prefab<VisualEffect>& pop,
+                             std::function<void(T&)> finish = {}) {
     return Prefab<T>(recipe.look.name, [=, upgraded = engine::Sprite::Named("upgrade")](SceneObject& root) -> T& {
         auto& object = root.Add<T>();
         object.id = recipe.id;

@@ -12,7 +12,8 @@ constexpr int StarCount = 5;
 constexpr float StarSize = 102;
 
 RateUsStar& AddStar(RectObject& group, int number) {
-    const float x = static_cast<float>(number - (StarCount + 1) / 2) * StarSize;
+    constexpr int MiddleStar = (StarCount + 1) / 2;
+    const float x = static_cast<float>(number - MiddleStar) * StarSize;
     auto& button = kit::BareButton(group, "Star" + std::to_string(number), {x, -40}, Vector2(StarSize));
     auto& star = button.Object().Add<RateUsStar>();
     star.button = button;

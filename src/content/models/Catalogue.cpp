@@ -37,7 +37,7 @@ Recipe RoundBalloon(Color color) {
     };
 }
 
-Recipe ShapedBalloon(engine::Outline shape, Color color, float bottom) {
+Recipe ShapedBalloon(const engine::Outline& shape, Color color, float bottom) {
     return [=](MeshBuilder& mesh) {
         mesh.Inflate(shape, 0.8f).Paint(color);
         AddKnotAndString(mesh, color, bottom);

@@ -55,7 +55,7 @@ void AddGround(MeshBuilder& mesh, int slot) {
     }
 }
 
-engine::MeshPtr FloorWithHoles(std::vector<float> places, float radius) {
+engine::MeshPtr FloorWithHoles(const std::vector<float>& places, float radius) {
     return engine::Mesh::Build([=](MeshBuilder& mesh) {
         std::vector<engine::Outline> holes;
         for (const float x : places) {

@@ -62,7 +62,7 @@ void DrawSector(const Pieces& pieces, FillOrigin origin, bool isClockwise, float
     }
 }
 
-void DrawSliced(const Painter& painter, const Rectangle& rect, Quad style, float borderScale) {
+void DrawSliced(const Painter& painter, const Rectangle& rect, const Quad& style, float borderScale) {
     const Borders& borders = style.sprite->GetBorders();
     const Vector2 low{borders.left, borders.bottom};
     const Vector2 high{borders.right, borders.top};

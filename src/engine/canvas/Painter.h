@@ -16,7 +16,7 @@ Quad QuadOver(const Rectangle& rect, Color color, const Sprite* sprite = nullptr
 
 class Painter {
 public:
-    Painter(DrawList& list, const Matrix& matrix, float opacity = 1, std::optional<Rectangle> clip = {})
+    Painter(DrawList& list, const Matrix& matrix, float opacity = 1, const std::optional<Rectangle>& clip = {})
         : list(list), matrix(matrix), opacity(opacity), clip(clip) {}
 
     /// A painter for the same graphic's shadow.

@@ -35,6 +35,7 @@ struct Color32 {
     std::uint8_t a = 0;
 
     static constexpr Color32 From(Color color) {
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings): clamped first, so adding a half rounds to the nearest
         const auto byte = [](float channel) { return std::uint8_t(Clamp01(channel) * 255 + 0.5f); };
         return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
     }

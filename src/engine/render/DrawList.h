@@ -66,7 +66,7 @@ struct DrawList {
 
     void Add(const Quad& quad) { quads.push_back(quad); }
 
-    void Add(const MeshRenderer& model, const Matrix& matrix, float alpha, std::optional<Rectangle> clip = {}) {
+    void Add(const MeshRenderer& model, const Matrix& matrix, float alpha, const std::optional<Rectangle>& clip = {}) {
         models.push_back({&model, matrix, alpha, clip, quads.size()});
     }
 

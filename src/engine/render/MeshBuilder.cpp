@@ -339,7 +339,7 @@ void MeshBuilder::AddWall(const Outline& shape, float depth, float bevel) {
     const int rowCount = static_cast<int>(rows.size());
     AddGrid(static_cast<int>(columns.size()) - 1, rowCount - 1, [&](int column, int row) {
         const auto& [corner, normal] = columns[column];
-        const auto arc = rows[row];
+        const auto& arc = rows[row];
         const float side = row < rowCount / 2 ? -1 : 1;
         const Vector3 position(corner.Inset(bevel * (1 - arc.x)), side * (depth / 2 - bevel) + bevel * arc.y);
         return Vertex{.position = position, .normal = {normal * arc.x, arc.y}, .uv = position};

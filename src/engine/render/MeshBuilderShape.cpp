@@ -98,7 +98,8 @@ Shape& Shape::PaintWhere(Color color, const std::function<float(Vector3)>& field
     for (const auto& vertex : Vertices()) values.push_back(field(vertex.position));
     const auto valueAt = [&](std::uint32_t index) { return values[index - firstVertex]; };
 
-    const std::vector<Triangle> whole(builder.triangles.begin() + firstTriangle, builder.triangles.end());
+    const std::vector<Triangle> whole(builder.triangles.begin() + static_cast<std::ptrdiff_t>(firstTriangle),
+                                      builder.triangles.end());
     builder.triangles.resize(firstTriangle);
     for (const auto& [corners, slot] : whole) {
         std::vector<std::uint32_t> bare, painted;

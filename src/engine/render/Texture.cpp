@@ -61,8 +61,8 @@ Texture Texture::FromSvg(std::string_view svg, Vector2Int size) {
 void Texture::SavePng(const std::filesystem::path& path) const {
     Texture topDown = *this;
     topDown.FlipRows();
-    const auto surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(topDown.pixels.data(), size.x, size.y, 32,
-                                                                size.x * sizeof(Color32), SDL_PIXELFORMAT_RGBA32));
+    const auto surface = Own(SDL_CreateRGBSurfaceWithFormatFrom(
+        topDown.pixels.data(), size.x, size.y, 32, static_cast<int>(size.x * sizeof(Color32)), SDL_PIXELFORMAT_RGBA32));
     if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
         throw std::runtime_error(fmt::format("Cannot write {}: {}", path.string(), SDL_GetError()));
     }

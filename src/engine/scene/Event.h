@@ -17,6 +17,7 @@ public:
     EventBase() = default;
     /// Listeners stay with the event they were added to: a copy starts without any.
     EventBase(const EventBase&) {}
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment): it copies nothing
     EventBase& operator=(const EventBase&) { return *this; }
     ~EventBase();
 

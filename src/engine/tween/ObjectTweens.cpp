@@ -7,6 +7,9 @@
 namespace engine::tween {
 namespace {
 
+/// The setter of a whole vector. Deducing it from the overloaded name is more than the standard promises.
+constexpr void (SceneObject::*SetLocalScale)(Vector3) = &SceneObject::SetLocalScale;
+
 template <class Target, class T, class Result>
 Tween Property(Target& target, T (Target::*get)() const, Result (Target::*set)(T), T end, float duration) {
     return To(
@@ -103,7 +106,7 @@ Tween LocalPath(SceneObject& target, std::vector<Vector3> points, float duration
 }
 
 Tween Scale(SceneObject& target, Vector3 scale, float duration) {
-    return Property(target, &SceneObject::LocalScale, &SceneObject::SetLocalScale, scale, duration);
+    return Property(target, &SceneObject::LocalScale, SetLocalScale, scale, duration);
 }
 
 Tween Scale(SceneObject& target, float scale, float duration) {
@@ -111,7 +114,7 @@ Tween Scale(SceneObject& target, float scale, float duration) {
 }
 
 Tween Scale(SceneObject& target, Axis axis, float scale, float duration) {
-    return OneAxis(target, &SceneObject::LocalScale, &SceneObject::SetLocalScale, axis, scale, duration);
+    return OneAxis(target, &SceneObject::LocalScale, SetLocalScale, axis, scale, duration);
 }
 
 Tween Rotate(SceneObject& target, Quaternion rotation, float duration) {

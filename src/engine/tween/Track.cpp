@@ -13,7 +13,7 @@ constexpr double Tolerance = 1e-6;
 constexpr double TheEnd = std::numeric_limits<double>::infinity();
 
 // By value: the callback may replace itself.
-void Call(Tween::Callback callback) {
+void Call(Tween::Callback callback) {  // NOLINT(performance-unnecessary-value-param)
     if (callback) Guarded(callback);
 }
 

@@ -110,7 +110,7 @@ Tween Delay(const Referable& owner, float seconds, Tween::Callback callback) {
 }
 
 Tween Value(const Referable& owner, float from, float to, float duration, std::function<void(float)> set) {
-    const Apply apply = [=](float t) { set(t == 1 ? to : LerpUnclamped(from, to, t)); };
+    const Apply apply = [=, set = std::move(set)](float t) { set(t == 1 ? to : LerpUnclamped(from, to, t)); };
     return TweenRunner::Current().Play(
         {.owner = owner.GetLifetime(), .duration = std::max(duration, 0.0f), .begin = [apply] { return apply; }});
 }

@@ -140,10 +140,10 @@ PathHalves SplitPathAtPoint(Points path, Vector2 point) {
     for (std::size_t end = 1; end < path.size(); ++end) {
         if (!IsPointOnLine(path[end - 1], path[end], point)) continue;
 
-        std::vector<Vector2> first(path.begin(), path.begin() + end);
+        std::vector<Vector2> first(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(end));
         first.push_back(point);
         std::vector<Vector2> second{point};
-        second.insert(second.end(), path.begin() + end, path.end());
+        second.insert(second.end(), path.begin() + static_cast<std::ptrdiff_t>(end), path.end());
         return {std::move(first), std::move(second)};
     }
     return {std::vector<Vector2>(path.begin(), path.end()), {}};

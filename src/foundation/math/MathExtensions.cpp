@@ -39,7 +39,7 @@ int Summation(int baseValue) {
 }
 
 std::int8_t RoundToOne(float data) {
-    return data > 0 ? 1 : data < 0 ? -1 : 0;
+    return static_cast<std::int8_t>(data > 0 ? 1 : data < 0 ? -1 : 0);
 }
 
 float RoundToDecimalPlaces(float value, int digits) {

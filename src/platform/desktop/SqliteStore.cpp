@@ -27,7 +27,7 @@ struct SqlError : std::runtime_error {
 std::string FileUri(const fs::path& file, std::string_view parameters) {
     std::string uri = "file://";
     for (const unsigned char c : fs::absolute(file).string()) {
-        uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", c) : std::string(1, c);
+        uri += c == '%' || c == '?' || c == '#' ? fmt::format("%{:02X}", c) : std::string(1, static_cast<char>(c));
     }
     return uri.append("?").append(parameters);
 }
@@ -101,7 +101,8 @@ void SqliteStore::Load() {
     // In a read-only folder SQLite cannot make its companion files, and reads only what it may take as immutable.
     // That passes over the log, so it is safe only where there is none.
     std::vector<std::string_view> modes{"mode=rw"};
-    if (std::error_code error; !fs::exists(fs::path(file) += "-wal", error)) modes.push_back("mode=ro&immutable=1");
+    if (std::error_code error; !fs::exists(fs::path(file).concat("-wal"), error))
+        modes.push_back("mode=ro&immutable=1");
 
     std::string problem;
     for (const auto mode : modes) {

@@ -136,7 +136,8 @@ public:
 
         engine::Texture picture(size);
         for (int y = 0; y < size.y; ++y) {
-            const auto* row = reinterpret_cast<const engine::Color32*>(scaled->data[0] + y * scaled->linesize[0]);
+            const auto* row =
+                reinterpret_cast<const engine::Color32*>(scaled->data[0] + std::ptrdiff_t{y} * scaled->linesize[0]);
             std::copy_n(row, size.x, &picture.At(0, size.y - 1 - y));
         }
         return picture;
@@ -174,7 +175,7 @@ private:
         if (swr_convert_frame(resampler.get(), converted.get(), &frame) < 0) return swr_close(resampler.get());
 
         const auto* samples = reinterpret_cast<const std::int16_t*>(converted->data[0]);
-        sound.insert(sound.end(), samples, samples + converted->nb_samples * Channels);
+        sound.insert(sound.end(), samples, samples + std::ptrdiff_t{converted->nb_samples} * Channels);
         soundEnd += double(converted->nb_samples) / SampleRate;
     }
 

@@ -28,7 +28,7 @@ const char* DisplayDrivers() {
 
 }  // namespace
 
-Window::Window(std::optional<engine::Vector2Int> size)
+Window::Window(const std::optional<engine::Vector2Int>& size)
     : GlWindow(DisplayDrivers(), size.value_or(DefaultSize),
                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN) {
     // The engine makes the first touch move the mouse.

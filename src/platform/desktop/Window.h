@@ -18,7 +18,7 @@ public:
     static constexpr engine::Vector2Int MinimumSize{135, 240};
 
     /// Without a size it takes the default one, or less on a small screen. Throws StartError.
-    explicit Window(std::optional<engine::Vector2Int> size);
+    explicit Window(const std::optional<engine::Vector2Int>& size);
 
     void SetIcon(engine::Texture icon);
 

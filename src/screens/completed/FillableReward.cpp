@@ -46,7 +46,7 @@ void FillableReward::SetFill(float amount, float duration, float delay) {
     UpdateButtons(amount);
 }
 
-void FillableReward::SetImage(engine::SpritePtr sprite) {
+void FillableReward::SetImage(const engine::SpritePtr& sprite) {
     imageBg->SetSprite(sprite);
     imageFill->SetSprite(sprite);
     if (sprite) aspectRatioFitter->SetRatio(sprite->Size().x / sprite->Size().y);

@@ -34,7 +34,7 @@ public:
     void SetFillNow(float amount);
     /// On real time. The buttons change at once.
     void SetFill(float amount, float duration, float delay);
-    void SetImage(engine::SpritePtr sprite);
+    void SetImage(const engine::SpritePtr& sprite);
     void SetActionOnVideoWatched(Callback action);
 
 private:

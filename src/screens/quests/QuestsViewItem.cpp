@@ -29,9 +29,10 @@ tween::Tween QuestsViewItem::Checkmark::Show(engine::Image& image, Callback onCo
     image.Object().SetActive(true);
     image.Object().SetLocalScale(Vector3(0));
     tween::Kill(*this);
-    return tween::Scale(image.Object(), 1, duration).SetEase(Ease::OutBack).SetId(*this).OnComplete([onComplete] {
-        if (onComplete) onComplete();
-    });
+    return tween::Scale(image.Object(), 1, duration)
+        .SetEase(Ease::OutBack)
+        .SetId(*this)
+        .OnComplete(std::move(onComplete));
 }
 
 void QuestsViewItem::Checkmark::ShowSuccessNow() {
@@ -64,17 +65,17 @@ void QuestsViewItem::Cover::Initialize() {
 tween::Tween QuestsViewItem::Cover::Show(Callback onComplete) {
     cover->Object().SetActive(true);
     tween::Kill(*this);
-    return tween::Fade(*cover, 1, duration).SetId(*this).OnComplete([onComplete] {
-        if (onComplete) onComplete();
-    });
+    return tween::Fade(*cover, 1, duration).SetId(*this).OnComplete(std::move(onComplete));
 }
 
 tween::Tween QuestsViewItem::Cover::Hide(Callback onComplete) {
     tween::Kill(*this);
-    return tween::Fade(*cover, 0, duration).SetId(*this).OnComplete([group = cover, onComplete] {
-        if (onComplete) onComplete();
-        if (group) group->Object().SetActive(false);
-    });
+    return tween::Fade(*cover, 0, duration)
+        .SetId(*this)
+        .OnComplete([group = cover, onComplete = std::move(onComplete)] {
+            if (onComplete) onComplete();
+            if (group) group->Object().SetActive(false);
+        });
 }
 
 void QuestsViewItem::Cover::HideNow() {
@@ -104,9 +105,7 @@ void QuestsViewItem::PlayShowAnimation(Callback onComplete) {
 
     Object().SetLocalScale(Vector3(0));
     tween::Kill(*this);
-    tween::Sequence(*this).SetId(*this).Append(tween::Scale(Object(), 1, PopInTime)).OnComplete([onComplete] {
-        if (onComplete) onComplete();
-    });
+    tween::Sequence(*this).SetId(*this).Append(tween::Scale(Object(), 1, PopInTime)).OnComplete(std::move(onComplete));
 }
 
 void QuestsViewItem::PlayCompleteStepAnimation() {
@@ -136,9 +135,9 @@ void QuestsViewItem::PlayCompleteAnimation(Callback onComplete) {
     tween::Kill(*this);
     auto sequence = tween::Sequence(*this).SetId(*this);
     if (checkmark.IsAssigned()) sequence.Append(checkmark.ShowSuccess({}));
-    sequence.Append(successCover.Show({})).Append(tween::Scale(Object(), 0, ShrinkTime)).OnComplete([onComplete] {
-        if (onComplete) onComplete();
-    });
+    sequence.Append(successCover.Show({}))
+        .Append(tween::Scale(Object(), 0, ShrinkTime))
+        .OnComplete(std::move(onComplete));
     OnCompletePlayStarted.Raise(*this);
 }
 
@@ -148,18 +147,16 @@ void QuestsViewItem::PlayFailAnimation(Callback onComplete) {
     tween::Kill(*this);
     auto sequence = tween::Sequence(*this).SetId(*this);
     if (checkmark.IsAssigned()) sequence.Append(checkmark.ShowFailure({}));
-    sequence.Append(failCover.Show({})).Append(tween::Scale(Object(), 0, ShrinkTime)).OnComplete([onComplete] {
-        if (onComplete) onComplete();
-    });
+    sequence.Append(failCover.Show({})).Append(tween::Scale(Object(), 0, ShrinkTime)).OnComplete(std::move(onComplete));
     OnFailPlayStarted.Raise(*this);
 }
 
-void QuestsViewItem::PlayCheckmarkSuccessAnimation(Callback /*onComplete*/) {
+void QuestsViewItem::PlayCheckmarkSuccessAnimation(const Callback& /*onComplete*/) {
     if (!checkmark.IsAssigned()) return;
     IsShown() ? void(checkmark.ShowSuccess({})) : checkmark.ShowSuccessNow();
 }
 
-void QuestsViewItem::PlayCheckmarkFailAnimation(Callback /*onComplete*/) {
+void QuestsViewItem::PlayCheckmarkFailAnimation(const Callback& /*onComplete*/) {
     if (!checkmark.IsAssigned()) return;
     IsShown() ? void(checkmark.ShowFailure({})) : checkmark.ShowFailureNow();
 }

@@ -67,8 +67,8 @@ public:
     void PlayCompleteAnimation(Callback onComplete);
     void PlayFailAnimation(Callback onComplete);
     /// The checkmark alone, at once where it would not be seen. `onComplete` is not used.
-    void PlayCheckmarkSuccessAnimation(Callback onComplete);
-    void PlayCheckmarkFailAnimation(Callback onComplete);
+    void PlayCheckmarkSuccessAnimation(const Callback& onComplete);
+    void PlayCheckmarkFailAnimation(const Callback& onComplete);
 
 private:
     void OnDestroy() override;

@@ -54,10 +54,13 @@ void RateUsPopup::ShowStarsNow() {
 }
 
 void RateUsPopup::ShowThankYou(float delay, Callback onComplete) {
-    SwapGroups(*starsGroup, *thankYouGroup).SetDelay(delay).AppendInterval(ThankYouTime).OnComplete([this, onComplete] {
-        ShowTankYouNow();
-        if (onComplete) onComplete();
-    });
+    SwapGroups(*starsGroup, *thankYouGroup)
+        .SetDelay(delay)
+        .AppendInterval(ThankYouTime)
+        .OnComplete([this, onComplete = std::move(onComplete)] {
+            ShowTankYouNow();
+            if (onComplete) onComplete();
+        });
 }
 
 void RateUsPopup::ShowTankYouNow() {

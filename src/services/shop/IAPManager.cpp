@@ -17,7 +17,7 @@ engine::Routine IAPManager::StartUp(Callback onInitialized) {
         Load();
         shopPopup = config.ShopPopupPrefab.Instantiate(UI::Instance->Content());
         shop = config.ShopPrefab.Instantiate(shopPopup->Object());
-        shop->Object().SetSiblingIndex(std::ssize(shopPopup->Object().Children()));
+        shop->Object().SetSiblingIndex(static_cast<int>(shopPopup->Object().Children().size()));
         shop->Clear();
         if (config.ShopOpenPopupButtonPrefab)
             config.ShopOpenPopupButtonPrefab.Instantiate(MainMenu::Instance->ButtonsRow());

@@ -93,7 +93,7 @@ TEST_F(LabelTest, AGlyphsFieldIsUprightAndEndsOutsideItsShape) {
 
     EXPECT_GT(texels.at(inset * size.x + size.x - inset), 128) << "the foot of the L";
     EXPECT_LT(texels.at((size.y - inset) * size.x + size.x - inset), 128);
-    EXPECT_LT(texels.at(size.y / 2 * size.x), 16);
+    EXPECT_LT(texels.at(std::size_t(size.y / 2) * size.x), 16);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ std::vector<int> WindingSteps(std::span<const Edge> edges, int row, int width) {
     for (const auto& [from, to] : edges) {
         if ((from.y <= y) == (to.y <= y)) continue;
         const float x = std::lerp(from.x, to.x, (y - from.y) / (to.y - from.y));
-        steps[std::clamp(int(x + 0.5f), 0, width)] += to.y > from.y ? 1 : -1;
+        steps[std::clamp(static_cast<int>(std::lround(x)), 0, width)] += to.y > from.y ? 1 : -1;
     }
     return steps;
 }

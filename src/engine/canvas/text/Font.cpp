@@ -118,7 +118,7 @@ Glyph Font::Load(char32_t character) const {
     const FT_UInt index = FT_Get_Char_Index(face->face, character);
     if (index == 0 && character != '?') return Load('?');
 
-    const FT_GlyphSlot slot = face->Select(index);
+    FT_GlyphSlot slot = face->Select(index);
     Glyph glyph{index, static_cast<float>(slot->advance.x) / PerTexel / TexelsPerEm};
     if (slot->outline.n_points == 0) return glyph;
 

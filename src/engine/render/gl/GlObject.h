@@ -34,7 +34,7 @@ void BindTexture(unsigned name, bool repeats);
 
 /// A place in the bound buffer, in the form that OpenGL wants.
 inline const void* Offset(std::size_t bytes) {
-    return reinterpret_cast<const void*>(bytes);
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr): OpenGL's own convention
 }
 
 /// What a frame has cost.

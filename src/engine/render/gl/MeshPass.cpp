@@ -77,7 +77,8 @@ void MeshPass::Upload(const View& view) {
         }
     }
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
-    glBufferData(GL_ARRAY_BUFFER, instances.size() * sizeof(Instance), instances.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(Instance)), instances.data(),
+                 GL_STREAM_DRAW);
 }
 
 void MeshPass::SetScene(const View& view, const Lighting& light) {
@@ -115,10 +116,10 @@ void MeshPass::Draw(const std::vector<Batch>& batches) {
         std::size_t firstIndex = 0;
         for (int slot = 0; slot < draw.slot; ++slot) firstIndex += slots[slot].size();
         const auto indexCount = slots[draw.slot].size();
-        glDrawElementsInstanced(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, Offset(firstIndex * sizeof(std::uint32_t)),
-                                batch.draws.size());
+        glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                                Offset(firstIndex * sizeof(std::uint32_t)), static_cast<GLsizei>(batch.draws.size()));
         ++count.calls;
-        count.triangles += indexCount / 3 * batch.draws.size();
+        count.triangles += static_cast<int>(indexCount / 3 * batch.draws.size());
     }
 }
 
@@ -150,9 +151,11 @@ void MeshPass::Bind(const Mesh& mesh) {
 
     glBindVertexArray(layout = GlObject(GlObject::Kind::VertexArray));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices = GlObject(GlObject::Kind::Buffer));
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, allSlots.size() * sizeof(std::uint32_t), allSlots.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(allSlots.size() * sizeof(std::uint32_t)),
+                 allSlots.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ARRAY_BUFFER, vertices = GlObject(GlObject::Kind::Buffer));
-    glBufferData(GL_ARRAY_BUFFER, data.vertices.size() * sizeof(Vertex), data.vertices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data.vertices.size() * sizeof(Vertex)), data.vertices.data(),
+                 GL_STATIC_DRAW);
 
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, position)));
     glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), Offset(offsetof(Vertex, normal)));

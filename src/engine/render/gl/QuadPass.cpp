@@ -141,7 +141,7 @@ void QuadPass::Append(const Quad& quad, const Projected& projected, const Placem
           .area = projected.size.x * projected.size.y});
 }
 
-void QuadPass::Join(Batch next) {
+void QuadPass::Join(const Batch& next) {
     if (batches.size() > runStart) {
         auto& last = batches.back();
         const auto& cheaper = last.shader < next.shader ? last : next;
@@ -163,7 +163,8 @@ QuadPass::Run QuadPass::EndRun() {
 void QuadPass::Upload() {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
-    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(QuadVertex), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(QuadVertex)), vertices.data(),
+                 GL_STREAM_DRAW);
     if (vertices.size() / 4 <= indexedQuads) return;
 
     indexedQuads = vertices.size() / 2;
@@ -171,7 +172,8 @@ void QuadPass::Upload() {
     for (std::uint32_t first = 0; first < 4 * indexedQuads; first += 4) {
         indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(std::uint32_t), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
 }
 
 void QuadPass::Draw(Run run, bool isDepthTested) {
@@ -191,11 +193,11 @@ void QuadPass::Draw(Run run, bool isDepthTested) {
             glScissor(min.x, min.y, max.x - min.x, max.y - min.y);
         }
 
-        glDrawElements(GL_TRIANGLES, 6 * batch.quadCount, GL_UNSIGNED_INT,
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(6 * batch.quadCount), GL_UNSIGNED_INT,
                        Offset(6 * batch.firstQuad * sizeof(std::uint32_t)));
         glDisable(GL_SCISSOR_TEST);
         ++count.calls;
-        count.triangles += 2 * batch.quadCount;
+        count.triangles += static_cast<int>(2 * batch.quadCount);
     }
 }
 

@@ -62,7 +62,7 @@ private:
 
     std::optional<Projected> Project(const Quad& quad, const Matrix& toClip) const;
     void Append(const Quad& quad, const Projected& projected, const Placement& picture, Vector2 field, bool repeats);
-    void Join(Batch next);
+    void Join(const Batch& next);
 
     DrawCount& count;
     SpriteStore& sprites;

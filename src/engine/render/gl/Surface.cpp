@@ -103,7 +103,8 @@ Texture Surface::Read(Vector2Int area) const {
 GlObject Surface::ReadLater() const {
     GlObject buffer(GlObject::Kind::Buffer);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, buffer);
-    glBufferData(GL_PIXEL_PACK_BUFFER, sizeof(Color32) * size.x * size.y, nullptr, GL_STREAM_READ);
+    glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(sizeof(Color32) * size.x * size.y), nullptr,
+                 GL_STREAM_READ);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
     glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
@@ -114,7 +115,8 @@ std::optional<Texture> Surface::TakeRead(const GlObject& buffer, Vector2Int size
     std::optional<Texture> texture;
     const auto bytes = sizeof(Color32) * size.x * size.y;
     glBindBuffer(GL_PIXEL_PACK_BUFFER, buffer);
-    if (const void* mapped = glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, bytes, GL_MAP_READ_BIT)) {
+    if (const void* mapped =
+            glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(bytes), GL_MAP_READ_BIT)) {
         std::memcpy(texture.emplace(size).pixels.data(), mapped, bytes);
         if (!glUnmapBuffer(GL_PIXEL_PACK_BUFFER)) texture.reset();
     }
