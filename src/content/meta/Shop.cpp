@@ -134,7 +134,7 @@ IAPShopPopup& ShopPopup(RectObject& root) {
 
 /// A bubble over the board, since the price buttons that show it stand there.
 NeedMoreMoneyPopup& NeedMoreBubble(RectObject& root) {
-    root.SetSize({540, 290}).SetAnchoredPosition({0, 170});
+    root.SetSize({540, 290}).SetAnchor(anchor::Bottom).SetAnchoredPosition({0, kit::BoardMiddleY + 170});
     auto& popup = root.Add<NeedMoreMoneyPopup>();
     kit::SetUpBubble(popup, "Not enough to pay for that.\nThe shop has free gold!", kit::Tail::None);
     popup.textField->Rect().SetAnchoredPosition({0, 52}).SetSize({470, 120});

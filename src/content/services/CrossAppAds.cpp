@@ -57,9 +57,11 @@ engine::ParticleSettings Confetti() {
 }
 
 void BuildIconGroup(CrossAppAdsPopup& popup, RectObject& panel) {
-    // The rays are wider than the room beside the revealed icon: they are cut at the panel's edges.
-    auto& area = Stretched(panel, "IconArea", {0, 0}, {1, 1});
+    // The rays are wider than the room beside the revealed icon: they are cut inside the panel's outline and lip,
+    // and lie under the ribbon and the close button.
+    auto& area = Stretched(panel, "IconArea", {0, 0}, {1, 1}).SetOffsets({6, 18}, {-6, -6});
     area.Add<engine::RectMask>();
+    area.SetSiblingIndex(0);
 
     const Vector2 size(IconSize);
     auto& group = kit::Group(area, "Icon", {}, size);
