@@ -1,5 +1,7 @@
 #include "content/Cameras.h"
 
+#include "engine/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
 #include "level/camera/CameraController.h"
 #include "level/input/InputJoyStick.h"
@@ -39,6 +41,29 @@ struct Framings {
     }
 };
 
+/// A screen taller than 9:16 shows more above and below the board, as the camera keeps its width. This lifts a view
+/// of the board along its own up axis by half of that, so that the board keeps its distance from the buttons at the
+/// bottom of the screen, and the height that the screen has to spare goes to the rows and the sky above.
+class KeepsBoardDown : public Component {
+public:
+    /// The view's offset on a 9:16 screen.
+    Vector3 offset;
+
+private:
+    void OnEnable() override { Apply(); }
+    void OnLateUpdate() override { Apply(); }
+
+    void Apply() {
+        auto& view = Object().Get<engine::VirtualCamera>();
+        const auto screen = glm::max(engine::Input::ScreenSize(), Vector2(1));
+        const float extraHeight = std::max(engine::Camera::ReferenceAspect * screen.y / screen.x, 1.0f) - 1;
+        const auto rotation = Object().Rotation();
+        const float distance = glm::dot(-offset, rotation * engine::axis::Forward);
+        const float halfHeight = distance * std::tan(glm::radians(view.fieldOfView) / 2);
+        view.followOffset = offset + rotation * engine::axis::Up * (halfHeight * extraHeight);
+    }
+};
+
 SceneObject& AddFramed(SceneObject& parent, const std::string& name, const Framing& framing) {
     auto& object = parent.AddChild(name, framing.offset);
     object.SetLocalEuler({framing.pitch, 0, 0});
@@ -54,6 +79,12 @@ engine::VirtualCamera& AddView(SceneObject& parent, const std::string& name, con
     return view;
 }
 
+engine::VirtualCamera& AddBoardView(SceneObject& parent, const std::string& name, const Framing& framing) {
+    auto& view = AddView(parent, name, framing);
+    view.Object().Add<KeepsBoardDown>().offset = framing.offset;
+    return view;
+}
+
 void BuildCameras(const Stage& stage) {
     const auto framings = stage.config.Load<Framings>("Cameras");
     auto& controller = stage.Add<CameraController>("CameraController");
@@ -66,11 +97,11 @@ void BuildCameras(const Stage& stage) {
     auto& views = controller.virtualCameras;
     auto& parent = controller.Object();
     views.resize(CameraController::ViewCount);
-    views[CameraController::MainView] = AddView(parent, "Main", framings.main);
+    views[CameraController::MainView] = AddBoardView(parent, "Main", framings.main);
     views[CameraController::FoamView] = AddView(parent, "Foam", framings.foam);
-    views[CameraController::FarView] = AddView(parent, "Far", framings.far);
-    views[CameraController::MainViewWithAds] = AddView(parent, "MainWithAds", framings.mainWithAds);
-    views[CameraController::FarViewWithAds] = AddView(parent, "FarWithAds", framings.farWithAds);
+    views[CameraController::FarView] = AddBoardView(parent, "Far", framings.far);
+    views[CameraController::MainViewWithAds] = AddBoardView(parent, "MainWithAds", framings.mainWithAds);
+    views[CameraController::FarViewWithAds] = AddBoardView(parent, "FarWithAds", framings.farWithAds);
     views[CameraController::StairsView] = AddView(parent, "Stairs", framings.stairs);
     views[CameraController::MainViewWithAds]->Object().SetActive(true);
 }

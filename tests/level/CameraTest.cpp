@@ -1,5 +1,6 @@
 #include "engine/render/CameraBrain.h"
 #include "level/camera/CameraController.h"
+#include "merge/MergeSystem.h"
 #include "services/ads/LevelPlayManager.h"
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
@@ -63,6 +64,28 @@ TEST_F(CameraViewsTest, AListedViewTakesOverFromOneOutsideTheList) {
     EXPECT_EQ(LiveView(), "Outsider");
     Cameras().SetMainCamera();
     EXPECT_EQ(LiveView(), "MainWithAds");
+}
+
+// The camera keeps its width, so a taller screen sees more above and below the board: all of it goes to the sky, and
+// the board, with the menu over it, keeps its place above the buttons at the bottom.
+TEST_F(CameraViewsTest, OnATallerScreenTheBoardKeepsItsPlaceAboveTheBottom) {
+    struct Heights {
+        float board, play, buy;
+    };
+    std::vector<Heights> seen;
+    for (const int height : {1280, 1600}) {
+        options.screenSize = {720, height};
+        Start();
+        const float board = PixelOf(Get<MergeSystem>().Object().Position()).y;
+        const float play = FindButton("Play").value().y;
+        Tap("Play");
+        ASSERT_TRUE(WaitUntil([&] { return CanPress("Buy"); }));
+        seen.push_back({board, play, FindButton("Buy").value().y});
+        Quit();
+    }
+    EXPECT_NEAR(seen[1].board, seen[0].board, 1);
+    EXPECT_NEAR(seen[1].play, seen[0].play, 1);
+    EXPECT_NEAR(seen[1].buy, seen[0].buy, 1);
 }
 
 }  // namespace

@@ -87,7 +87,8 @@ TEST_F(OffersTest, GhostsComeAndGoFromTheThirdLevelOn) {
     Play();
     ASSERT_TRUE(WaitUntil([&] { return bool(Ghost()); }, 11));
     EXPECT_FALSE(CellAt(0).IsFree());
-    Press(PixelOfCell(0));
+    // The ghost's foot, below the offer that it carries.
+    Press(PixelOf(CellAt(0).Position() + Vector3(0, 0.1f, -0.6f)));
     EXPECT_FALSE(Board().IsItemPicked());
     Release();
     Wait(8.1f);

@@ -11,20 +11,25 @@
 namespace content {
 namespace {
 
+/// The offer stands on the ghost's body: any higher, and it would hide the badge of the drink in the row behind.
+constexpr float OfferSize = 76;
+constexpr Vector3 OfferAt{0, 0.75f, 0};
+
 GhostDrinkAd& BuildGhost(SceneObject& root, const engine::MaterialPtr& material) {
     auto& ghost = root.Add<GhostDrinkAd>();
     ghost.ghostMaterial = material;
-    ghost.canvas = AddBillboard(root, "Offer", {0, 2.1f, 0}, {96, 96});
+    ghost.canvas = AddBillboard(root, "Offer", OfferAt, Vector2(OfferSize));
 
-    auto& button = kit::BareButton<HyperCasualButtonRewardedVideo>(*ghost.canvas, "GhostDrink", {}, {96, 96});
-    kit::Pill(button, {}, {96, 96}, palette::Ink);
-    ghost.cooldownFill = kit::Icon(button, {}, 88, "circle", palette::Gold);
+    auto& button = kit::BareButton<HyperCasualButtonRewardedVideo>(*ghost.canvas, "GhostDrink", {}, Vector2(OfferSize));
+    kit::Pill(button, {}, Vector2(OfferSize), palette::Ink);
+    ghost.cooldownFill = kit::Icon(button, {}, OfferSize * 0.92f, "circle", palette::Gold);
     ghost.cooldownFill->SetFill(engine::Image::FillMethod::Radial, engine::Image::FillOrigin::Top, false);
-    kit::SetTinted(button, kit::Ball(button, {}, 74, palette::Purple));
+    kit::SetTinted(button, kit::Ball(button, {}, OfferSize * 0.77f, palette::Purple));
     auto& icons = kit::Group(button, "Icons", {});
-    button.videoIcon = kit::Icon(icons, {}, 48, "video");
-    button.loader = kit::Hidden(kit::Icon(icons, {}, 48, "loader"));
-    button.arrowIcon = kit::Hidden(kit::Icon(icons, {}, 48, "check"));
+    const float iconSize = OfferSize / 2;
+    button.videoIcon = kit::Icon(icons, {}, iconSize, "video");
+    button.loader = kit::Hidden(kit::Icon(icons, {}, iconSize, "loader"));
+    button.arrowIcon = kit::Hidden(kit::Icon(icons, {}, iconSize, "check"));
     ghost.videoButton = button;
     return ghost;
 }

@@ -17,6 +17,9 @@ inline constexpr auto TopLayerName = "TopLayer";
 
 /// For windows and popups. It ends above the banner, and what is built later is drawn later.
 RectObject& ContentLayer(const content::Stage& stage);
+/// How high the middle of the board stands above the bottom of the content layer. On a 9:16 screen that is the
+/// layer's middle; taller screens show more sky, while the board keeps its place over the bottom.
+inline constexpr float BoardMiddleY = 590;
 /// The whole screen, above the counters: for covers, the banner's place and developers' tools.
 RectObject& TopLayer(const content::Stage& stage);
 

@@ -16,7 +16,7 @@
 namespace content {
 namespace {
 
-constexpr Vector2 PanelSize{650, 780};
+constexpr Vector2 PanelSize{650, 700};
 constexpr Vector2 PanelAt{0, -10};
 constexpr Vector2 GroupSize{590, 540};
 constexpr Vector2 ItemSize{580, 214};
@@ -98,7 +98,8 @@ engine::Prefab<IAPShopItem> ItemTemplate(IAPId id) {
 }
 
 InfoPopup& ItemInfoBubble(IAPShop& shop, const std::string& name) {
-    auto& bubble = kit::InfoBubble(shop, name, {0, -300}, {560, 110}, "", kit::Tail::None);
+    // Below the items, in the panel's foot.
+    auto& bubble = kit::InfoBubble(shop, name, {0, -291}, {580, 80}, "", kit::Tail::None);
     bubble.closeButton = kit::BareButton(*bubble.popup, "Close" + name, {}, bubble.Rect().Size());
     return bubble;
 }
@@ -107,7 +108,7 @@ InfoPopup& ItemInfoBubble(IAPShop& shop, const std::string& name) {
 IAPShop& ShopList(RectObject& root) {
     root.SetSize(PanelSize).SetAnchoredPosition(PanelAt);
     auto& shop = root.Add<IAPShop>();
-    auto& groups = kit::Column(root, {0, 20}, {GroupSize.x, 580}, 16);
+    auto& groups = kit::Column(root, {0, 5}, {GroupSize.x, 580}, 16);
     const std::pair<IAPShop::Categories, const char*> categories[] = {
         {IAPShop::Categories::Offers, "OFFERS"},
         {IAPShop::Categories::Money, "GOLD"},
@@ -134,7 +135,7 @@ IAPShopPopup& ShopPopup(RectObject& root) {
 
 /// A bubble over the board, since the price buttons that show it stand there.
 NeedMoreMoneyPopup& NeedMoreBubble(RectObject& root) {
-    root.SetSize({540, 290}).SetAnchoredPosition({0, 170});
+    root.SetSize({540, 290}).SetAnchor(anchor::Bottom).SetAnchoredPosition({0, kit::BoardMiddleY + 170});
     auto& popup = root.Add<NeedMoreMoneyPopup>();
     kit::SetUpBubble(popup, "Not enough to pay for that.\nThe shop has free gold!", kit::Tail::None);
     popup.textField->Rect().SetAnchoredPosition({0, 52}).SetSize({470, 120});

@@ -63,16 +63,24 @@ Recipe WrappedSweet(Color color) {
 
 Recipe Coin(Color rim, Color face) {
     return [=](MeshBuilder& mesh) {
+        // Both faces are struck alike, since a coin that turns in a window shows its back.
         mesh.Group([&] {
-                mesh.Lathe({{0, -0.12f, rim},
-                            {0.72f, -0.12f},
+                mesh.Lathe({{0, -0.06f, face},
+                            {0.54f, -0.06f, rim},
+                            {0.6f, -0.14f, face},
+                            {0.72f, -0.12f, rim},
                             {0.76f, 0},
                             {0.72f, 0.12f, face},
                             {0.6f, 0.14f, rim},
                             {0.54f, 0.06f, face},
                             {0, 0.06f}})
                     .Rotate({-90, 0, 0});
-                mesh.Inflate(outline::Star(5, 0.42f, 0.21f), 0.2f, 2).Move({0, 0, -0.07f}).Paint(rim);
+                for (const float side : {-1.0f, 1.0f}) {
+                    mesh.Inflate(outline::Star(5, 0.42f, 0.21f), 0.2f, 2)
+                        .Rotate({0, side > 0 ? 180.0f : 0.0f, 0})
+                        .Move({0, 0, side * 0.07f})
+                        .Paint(rim);
+                }
             })
             .Rotate({15, -12, 0});
     };

@@ -7,26 +7,29 @@
 namespace content {
 namespace {
 
-void BuildLogo(MainMenu& menu) {
-    auto& logo = kit::Group(menu, "Logo", {0, 345}, {600, 260});
+/// The content layer of a 9:16 screen, above the banner. The menu's middle stands over the board.
+constexpr Vector2 MiddleSize{720, 2 * kit::BoardMiddleY};
+
+void BuildLogo(RectObject& middle) {
+    auto& logo = kit::Group(middle, "Logo", {0, 345}, {600, 260});
     kit::Label(logo, {0, -72}, {560, 140}, "MERGE", {112});
     kit::Label(logo, {0, 60}, {600, 190}, "BRIMO", {156, palette::Gold});
     kit::Icon(logo, {-235, 108}, 56, "sparkle");
     kit::Icon(logo, {205, -30}, 40, "sparkle");
 }
 
-void BuildMapCard(const Stage& stage, MainMenu& menu) {
-    auto& card = kit::Card(menu, {0, 85}, {668, 210}, palette::Cream, 34);
+void BuildMapCard(const Stage& stage, RectObject& middle, MainMenu& menu) {
+    auto& card = kit::Card(middle, {0, 85}, {668, 210}, palette::Cream, 34);
     menu.levelText = kit::Label(card, {0, 70}, {400, 50}, "", {40, palette::Ink});
     menu.mapView = BuildLevelMap(stage, kit::Group(card, "LevelMap", {0, -24}, {644, 144}));
 }
 
-void BuildPlayButtons(MainMenu& menu) {
-    auto& holes = kit::Button<PlayButton>(menu, "Play", {0, -165}, {464, 154}, palette::Green, "PLAY");
+void BuildPlayButtons(RectObject& middle, MainMenu& menu) {
+    auto& holes = kit::Button<PlayButton>(middle, "Play", {0, -165}, {464, 154}, palette::Green, "PLAY");
     kit::AddShine(holes);
     menu.tapToPlayHolesButton = holes;
 
-    auto& stairs = kit::Button<PlayButton>(menu, "PlayStairs", {0, -330}, {386, 130}, palette::Orange, "STAIRS");
+    auto& stairs = kit::Button<PlayButton>(middle, "PlayStairs", {0, -330}, {386, 130}, palette::Orange, "STAIRS");
     kit::AddIcon(stairs, "stairs");
     auto& cover = kit::Hidden(kit::Group(stairs, "Cover"));
     kit::Block(cover, {}, stairs.Rect().Size(), palette::Locked);
@@ -55,9 +58,10 @@ void BuildMainMenu(const Stage& stage) {
     menu.closeOnStart = false;
     kit::Backdrop(menu, palette::Ink.WithAlpha(0.34f));
 
-    BuildLogo(menu);
-    BuildMapCard(stage, menu);
-    BuildPlayButtons(menu);
+    auto& middle = kit::Group(menu, "Middle", {0, kit::BoardMiddleY, anchor::Bottom}, MiddleSize);
+    BuildLogo(middle);
+    BuildMapCard(stage, middle, menu);
+    BuildPlayButtons(middle, menu);
     BuildBottomRow(menu);
 }
 

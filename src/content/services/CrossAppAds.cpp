@@ -13,7 +13,9 @@
 namespace content {
 namespace {
 
-constexpr Vector2 PanelSize{640, 1000};
+/// Its ribbon stays below the counters at the top of the screen.
+constexpr Vector2 PanelSize{640, 940};
+constexpr Vector2 PanelAt{0, -30};
 constexpr float IconSize = 240;
 constexpr Vector2 VideoSize{568, 320};
 constexpr Vector2 ActionSize{420, 124};
@@ -57,9 +59,11 @@ engine::ParticleSettings Confetti() {
 }
 
 void BuildIconGroup(CrossAppAdsPopup& popup, RectObject& panel) {
-    // The rays are wider than the room beside the revealed icon: they are cut at the panel's edges.
-    auto& area = Stretched(panel, "IconArea", {0, 0}, {1, 1});
+    // The rays are wider than the room beside the revealed icon: they are cut inside the panel's outline and lip,
+    // and lie under the ribbon and the close button.
+    auto& area = Stretched(panel, "IconArea", {0, 0}, {1, 1}).SetOffsets({6, 18}, {-6, -6});
     area.Add<engine::RectMask>();
+    area.SetSiblingIndex(0);
 
     const Vector2 size(IconSize);
     auto& group = kit::Group(area, "Icon", {}, size);
@@ -90,14 +94,14 @@ void BuildIconGroup(CrossAppAdsPopup& popup, RectObject& panel) {
     popup.revealEffect = effect.Add<engine::ParticleSystem>(Confetti());
 
     const auto hidden = AnchorAt({0, 190});
-    const auto revealed = AnchorAt({-160, 300});
+    const auto revealed = AnchorAt({-160, 280});
     popup.iconGroupHiddenAnchorMin = popup.iconGroupHiddenAnchorMax = hidden;
     popup.iconGroupRevealedAnchorMin = popup.iconGroupRevealedAnchorMax = revealed;
 }
 
 void BuildTitles(CrossAppAdsPopup& popup, RectObject& panel) {
     const auto hidden = AnchorsOf({0, -150}, {560, 230});
-    const auto revealed = AnchorsOf({126, 300}, {316, 230});
+    const auto revealed = AnchorsOf({126, 280}, {316, 230});
     popup.titlesGroupHiddenAnchorMin = hidden.min;
     popup.titlesGroupHiddenAnchorMax = hidden.max;
     popup.titlesGroupRevealedAnchorMin = revealed.min;
@@ -112,7 +116,7 @@ void BuildTitles(CrossAppAdsPopup& popup, RectObject& panel) {
 }
 
 void BuildVideo(CrossAppAdsPopup& popup, RectObject& panel) {
-    auto& group = kit::Group(panel, "Video", {0, -30}, VideoSize + Vector2(24));
+    auto& group = kit::Group(panel, "Video", {0, -40}, VideoSize + Vector2(24));
     popup.videoGroup = group.Add<engine::CanvasGroup>();
     kit::Card(group, {}, VideoSize + Vector2(24), palette::Ink, 26);
     kit::Icon(group, {}, 90, "video", palette::Locked);
@@ -126,7 +130,7 @@ void BuildVideo(CrossAppAdsPopup& popup, RectObject& panel) {
 
 CrossAppAdsPopup& Popup(RectObject& root) {
     auto& popup = kit::Popup<CrossAppAdsPopup>(root);
-    auto& panel = kit::Panel(root, PanelSize, "NEW GAME", palette::Blue, {0, -10});
+    auto& panel = kit::Panel(root, PanelSize, "NEW GAME", palette::Blue, PanelAt);
     popup.content = panel;
     popup.closeButton = kit::CloseButton(panel, "CloseCrossApp");
 
