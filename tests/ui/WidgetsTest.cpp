@@ -63,12 +63,13 @@ TEST_F(WidgetsTest, GiftSlotsFillInOrderAndTheirPillGrowsUpToItsLimit) {
     EXPECT_TRUE(slots[0]->icon->Object().IsActive());
     EXPECT_FALSE(slots[1]->icon->Object().IsActive());
     EXPECT_GT(slots[2]->Object().LocalScale().x, 1);
-    EXPECT_THAT(bar.Rect().Size().x, testing::AllOf(testing::Gt(150), testing::Lt(200)));
+    const auto& pill = *bar.Object().Parent()->AsRect();
+    EXPECT_THAT(pill.Size().x, testing::AllOf(testing::Gt(200), testing::Lt(260)));
 
     bar.CreateItems(12);
     Step(2);
     EXPECT_EQ(bar.Object().Children().size(), 12u);
-    EXPECT_EQ(bar.Rect().Size().x, 300);
+    EXPECT_NEAR(pill.Size().x, 300, 0.01);
 }
 
 TEST_F(WidgetsTest, AScoreTextRisesWithTheCameraAndDestroysItself) {

@@ -1,5 +1,6 @@
 #include "content/kit/Widgets.h"
 
+#include "engine/canvas/LayoutGroup.h"
 #include "foundation/currency/AdaptivePriceView.h"
 #include "foundation/currency/AdaptivePriceViewItem.h"
 #include "foundation/currency/CurrencyViewMono.h"
@@ -99,16 +100,26 @@ ProgressBar& Bar(Parent parent, At at, Vector2 size, Color color) {
 }
 
 CollectableProgressBar& GiftBar(Parent parent, At at, float maxWidth) {
-    auto& pill = Pill(parent, at, {maxWidth, 62}).Object();
+    constexpr float Height = 62;
+    constexpr float LeadIcon = 50;
+    constexpr float Spacing = 2;
+    auto& pill = Pill(parent, at, {maxWidth, Height}).Object();
     pill.SetName("GiftBar");
-
-    auto& row = pill.Add<SlotRow>();
-    row.maxWidth = maxWidth;
-    row.maxChildWidth = GiftSlot;
-    row.padding = {12, 12, 5, 5};
+    auto& layout = pill.Add<engine::HorizontalLayoutGroup>();
+    layout.childWidth = engine::LinearLayoutGroup::ChildSize::Preferred;
+    layout.padding = {10, 0, (Height - LeadIcon) / 2, (Height - LeadIcon) / 2};
+    layout.spacing = Spacing;
     pill.Add<engine::ContentSizeFitter>(true, false);
 
-    auto& bar = pill.Add<CollectableProgressBar>();
+    // The gift in front says what the slots are for, before any of them is filled.
+    Icon(pill, {}, LeadIcon, "gift");
+    auto& slots = Group(pill, "Slots", {}, {0, LeadIcon});
+    auto& row = slots.Add<SlotRow>();
+    row.maxWidth = maxWidth - LeadIcon - Spacing - layout.padding.left;
+    row.maxChildWidth = GiftSlot;
+    row.padding = {2, 12, 0, 0};
+
+    auto& bar = slots.Add<CollectableProgressBar>();
     bar.itemPrefab = {"GiftSlot", BuildGiftSlot};
     return bar;
 }
