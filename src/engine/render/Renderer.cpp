@@ -28,8 +28,16 @@ struct Renderer::State {
         }
     }
 
+    /// Unless the window has bars, the frame goes straight into it, where the window's pixels allow.
+    bool DrawsIntoWindow(const Viewport& viewport) {
+        if (viewport.origin != Vector2Int() || viewport.size != viewport.windowSize) return false;
+        if (!windowScene) windowScene = gl::Surface::SceneForWindow().has_value();
+        return *windowScene;
+    }
+
     gl::FrameComposer composer;
     std::vector<PendingRead> reads;
+    std::optional<bool> windowScene;
 };
 
 Renderer::Renderer() : state(std::make_unique<State>()) {}
@@ -40,8 +48,9 @@ void Renderer::Draw(const Viewport& viewport) {
     state->DeliverReads();
     if (viewport.size.x <= 0 || viewport.size.y <= 0) return;
 
-    state->composer.Compose(viewport.size);
+    if (state->DrawsIntoWindow(viewport)) return state->composer.Compose(viewport.size, true);
 
+    state->composer.Compose(viewport.size, false);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(BarColor.r, BarColor.g, BarColor.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
