@@ -38,6 +38,7 @@ struct Renderer::State {
     gl::FrameComposer composer;
     std::vector<PendingRead> reads;
     std::optional<bool> windowScene;
+    bool hasDrawnIntoWindow = false;
 };
 
 Renderer::Renderer() : state(std::make_unique<State>()) {}
@@ -48,7 +49,16 @@ void Renderer::Draw(const Viewport& viewport) {
     state->DeliverReads();
     if (viewport.size.x <= 0 || viewport.size.y <= 0) return;
 
-    if (state->DrawsIntoWindow(viewport)) return state->composer.Compose(viewport.size, true);
+    if (state->DrawsIntoWindow(viewport)) {
+        const bool isFirst = !state->hasDrawnIntoWindow;
+        if (isFirst)
+            while (glGetError() != GL_NO_ERROR) continue;
+        state->composer.Compose(viewport.size, true);
+        state->hasDrawnIntoWindow = true;
+        // A driver that does not resolve into this window after all gets the frame through the picture.
+        if (!isFirst || glGetError() == GL_NO_ERROR) return;
+        state->windowScene = false;
+    }
 
     state->composer.Compose(viewport.size, false);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
