@@ -51,7 +51,7 @@ Surface::Surface(Vector2Int size, Kind kind) : size(size), framebuffer(GlObject:
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     if (kind != Kind::Flat) {
         color = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, kind == Kind::Scene ? GL_RGBA8 : GL_RGB8, size);
-        depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+        depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32F, size);
     } else {
         color = AttachTexture(size);
     }
