@@ -1,6 +1,7 @@
 // Measures the real scene at 540 by 960 and prints `name value` lines.
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 
 #include <unistd.h>
@@ -24,6 +25,13 @@ double Milliseconds(const Work& work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Of all the process's threads, the rasteriser's too. Unlike the time on the clock, it hardly depends on the load.
+double ProcessorMilliseconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) * 1000 + static_cast<double>(spent.tv_nsec) * 1e-6;
 }
 
 double Percentile(Samples samples, double share) {
@@ -145,17 +153,20 @@ void MeasureDrawing() {
     EnterLevel(player, 100);
     DrawAndFinish(player);
 
-    Samples frames;
+    Samples frames, processorTimes;
     int drawCalls = 0;
     PlayRound(player, [&] {
+        const double processorStart = ProcessorMilliseconds();
         frames.push_back(Milliseconds([&] {
             player.Step();
             DrawAndFinish(player);
         }));
+        processorTimes.push_back(ProcessorMilliseconds() - processorStart);
         drawCalls = std::max(drawCalls, engine::Renderer::Current().DrawCalls());
     });
     Print("draw_calls", drawCalls);
     Print("frame_median_ms", Percentile(frames, 0.5));
+    Print("frame_cpu_median_ms", Percentile(processorTimes, 0.5));
 }
 
 }  // namespace

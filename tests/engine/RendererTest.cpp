@@ -27,9 +27,10 @@ protected:
         return model;
     }
 
-    void Draw() {
+    /// Into the whole window, unless `windowSize` leaves room for bars or is not known.
+    void Draw(Vector2Int windowSize = ScreenSize) {
         Step();
-        renderer.Draw({{0, 0}, ScreenSize});
+        renderer.Draw({{0, 0}, ScreenSize, windowSize});
         renderer.Finish();
     }
 
@@ -80,6 +81,37 @@ TEST_F(RendererTest, WhatTheCameraCannotSeeCostsNothing) {
     Add(ball, red, {0, 0, 5});
     Draw();
     EXPECT_GT(renderer.Triangles(), emptyTriangles);
+}
+
+TEST_F(RendererTest, AFrameBesideBarsShowsWhatAFrameThatFillsTheWindowShows) {
+    engine::RenderSettings::Current().sky.isEnabled = true;
+    Add(ball, red, {0.3f, 0.2f, 3});
+    input.seconds = 0;
+    Draw();
+    const auto intoWindow = renderer.ReadPixels();
+
+    for (const auto windowSize : {Vector2Int{ScreenSize.x + 1, ScreenSize.y}, Vector2Int{}}) {
+        Draw(windowSize);
+        const auto besideBars = renderer.ReadPixels();
+        ASSERT_EQ(besideBars.size, intoWindow.size);
+        EXPECT_EQ(besideBars.pixels, intoWindow.pixels) << windowSize.x;
+    }
+}
+
+TEST_F(RendererTest, TheSkyPaintsOverWhateverTheLastFrameLeft) {
+    engine::RenderSettings::Current().sky.isEnabled = true;
+    const auto corner = Vector2Int{1, ScreenSize.y - 2};
+    Draw();
+    const auto sky = PixelAt(corner);
+
+    auto& wall = Add(ball, red, {0, 0, 6});
+    wall.Object().SetLocalScale(Vector3(10));
+    Draw();
+    ASSERT_NE(PixelAt(corner), sky);
+
+    wall.Object().SetActive(false);
+    Draw();
+    EXPECT_EQ(PixelAt(corner), sky);
 }
 
 TEST_F(RendererTest, FogFadesFarThingsToItsColour) {

@@ -58,8 +58,9 @@ std::optional<Vector2> ReachablePixel(const BaseButton& button) {
 }  // namespace
 
 struct Player::Eyes {
-    explicit Eyes(Vector2Int size) : context(size) {}
+    explicit Eyes(Vector2Int size) : windowSize(size), context(size) {}
 
+    Vector2Int windowSize;
     platform::OffscreenContext context;
     engine::Renderer renderer;
 };
@@ -228,7 +229,7 @@ void Player::Drag(Vector2 from, Vector2 to, float seconds) {
 
 void Player::Draw() {
     if (!eyes) eyes = std::make_unique<Eyes>(input.screenSize);
-    eyes->renderer.Draw({{}, input.screenSize});
+    eyes->renderer.Draw({{}, input.screenSize, eyes->windowSize});
 }
 
 void Player::Shoot(const std::filesystem::path& file) {

@@ -28,8 +28,17 @@ struct Renderer::State {
         }
     }
 
+    /// Unless the window has bars, the frame goes straight into it, where the window's pixels allow.
+    bool DrawsIntoWindow(const Viewport& viewport) {
+        if (viewport.origin != Vector2Int() || viewport.size != viewport.windowSize) return false;
+        if (!windowScene) windowScene = gl::Surface::SceneForWindow().has_value();
+        return *windowScene;
+    }
+
     gl::FrameComposer composer;
     std::vector<PendingRead> reads;
+    std::optional<bool> windowScene;
+    bool hasDrawnIntoWindow = false;
 };
 
 Renderer::Renderer() : state(std::make_unique<State>()) {}
@@ -40,8 +49,18 @@ void Renderer::Draw(const Viewport& viewport) {
     state->DeliverReads();
     if (viewport.size.x <= 0 || viewport.size.y <= 0) return;
 
-    state->composer.Compose(viewport.size);
+    if (state->DrawsIntoWindow(viewport)) {
+        const bool isFirst = !state->hasDrawnIntoWindow;
+        if (isFirst)
+            while (glGetError() != GL_NO_ERROR) continue;
+        state->composer.Compose(viewport.size, true);
+        state->hasDrawnIntoWindow = true;
+        // A driver that does not resolve into this window after all gets the frame through the picture.
+        if (!isFirst || glGetError() == GL_NO_ERROR) return;
+        state->windowScene = false;
+    }
 
+    state->composer.Compose(viewport.size, false);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glClearColor(BarColor.r, BarColor.g, BarColor.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);

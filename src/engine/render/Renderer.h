@@ -13,6 +13,8 @@ namespace engine {
 struct Viewport {
     Vector2Int origin;
     Vector2Int size;
+    /// The whole window's; when it is not known, the frame is drawn as if there were bars.
+    Vector2Int windowSize;
 };
 
 class Renderer : public Subsystem<Renderer> {
@@ -25,7 +27,7 @@ public:
     void Draw(const Viewport& viewport);
     /// Waits until the graphics processor has done all that it was given.
     void Finish();
-    /// The viewport of the last frame. `ReadPixels().SavePng(path)` takes a screenshot.
+    /// The viewport of the last frame, until the window is shown. `ReadPixels().SavePng(path)` takes a screenshot.
     Texture ReadPixels();
     /// Of the last frame.
     int DrawCalls() const;

@@ -54,7 +54,7 @@ Effect EffectOf(const SDL_Event& event) {
 engine::Viewport WindowLayout::GetViewport() const {
     const int height = std::max(1, pixelSize.y);
     const int width = std::max(1, std::min(pixelSize.x, (height * 9 + 15) / 16));
-    return {{(pixelSize.x - width) / 2, 0}, {width, height}};
+    return {{(pixelSize.x - width) / 2, 0}, {width, height}, pixelSize};
 }
 
 Vector2 WindowLayout::ToGame(Vector2 windowPoint) const {

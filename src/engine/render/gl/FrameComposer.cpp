@@ -32,13 +32,13 @@ FrameComposer::FrameComposer() {
     glDisable(GL_DITHER);
 }
 
-void FrameComposer::Compose(Vector2Int size) {
+void FrameComposer::Compose(Vector2Int size, bool intoWindow) {
     count = {};
     meshes.DropUnused();
     sprites.DropUnused();
-    if (picture.Size() != size) {
-        scene = Surface(size, Surface::Kind::Scene);
-        picture = Surface(size);
+    if (picture.Size() != size || picture.IsWindow() != intoWindow) {
+        scene = Surface(size, intoWindow ? Surface::SceneForWindow().value() : Surface::Kind::Scene);
+        picture = intoWindow ? Surface::Window(size) : Surface(size);
     }
 
     const auto* camera = Camera::FindMain();
@@ -55,15 +55,21 @@ void FrameComposer::Compose(Vector2Int size) {
     quads.Upload();
     meshes.Prepare(queue, RenderSettings::Current().light, RenderSettings::Current().fog);
 
-    scene.Clear(camera->backgroundColor.WithAlpha(1));
+    // The sky paints every pixel that the meshes leave, the cheapest way: first, without blending or a depth test.
+    if (runs.sky) {
+        scene.ClearDepth();
+        quads.Draw(*runs.sky, {.isDepthTested = false, .isBlended = false});
+    } else {
+        scene.Clear(camera->backgroundColor.WithAlpha(1));
+    }
     meshes.DrawOpaque();
-    quads.Draw(runs.behindGlass, true);
+    quads.Draw(runs.behindGlass, {.isDepthTested = true});
     meshes.DrawTransparent();
-    quads.Draw(runs.effects, true);
+    quads.Draw(runs.effects, {.isDepthTested = true});
 
     scene.CopyTo(picture, size);
     picture.Bind();
-    quads.Draw(runs.interface, false);
+    quads.Draw(runs.interface, {});
 }
 
 void FrameComposer::Gather(const Camera& camera) {
@@ -96,6 +102,7 @@ FrameComposer::Runs FrameComposer::AddQuads(const Camera& camera) {
     if (const auto& settings = RenderSettings::Current().sky; settings.isEnabled) {
         const SkyView sky(camera, settings);
         quads.AddGradient(sky.backdrop, Matrix(1), sky.zenith);
+        if (const auto backdrop = quads.EndRun(); backdrop.endBatch > backdrop.firstBatch) runs.sky = backdrop;
         quads.Add(sky.clouds, Matrix(1));
     }
     quads.Add(queue.Quads(QuadLayer::Shadows), world);
@@ -162,7 +169,7 @@ void FrameComposer::Blit(const Material& material, const Sprite& target) {
     quads.Upload();
 
     surface.Clear(colors::Clear);
-    quads.Draw(quads.EndRun(), false);
+    quads.Draw(quads.EndRun(), {});
 }
 
 }  // namespace engine::gl

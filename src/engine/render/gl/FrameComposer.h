@@ -13,8 +13,9 @@ class FrameComposer {
 public:
     FrameComposer();
 
-    /// Draws the running engine's scene. Without a camera the picture is black.
-    void Compose(Vector2Int size);
+    /// Draws the running engine's scene, into the picture or else straight into a window of that size, which must
+    /// take `Surface::SceneForWindow()`. Without a camera the picture is black.
+    void Compose(Vector2Int size, bool intoWindow);
     void Blit(const Material& material, const Sprite& target);
 
     const Surface& Picture() const { return picture; }
@@ -23,6 +24,8 @@ public:
 
 private:
     struct Runs {
+        /// Opaque, it covers the whole picture.
+        std::optional<QuadPass::Run> sky;
         QuadPass::Run behindGlass;
         QuadPass::Run effects;
         QuadPass::Run interface;
@@ -41,6 +44,7 @@ private:
     QuadPass quads{count, sprites};
 
     Surface scene;
+    /// The resolved scene with the interface over it: a texture of its own, or the window.
     Surface picture;
     /// One for each model inside a window.
     std::vector<Surface> modelPictures;

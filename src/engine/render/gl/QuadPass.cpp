@@ -176,11 +176,11 @@ void QuadPass::Upload() {
                  indices.data(), GL_STATIC_DRAW);
 }
 
-void QuadPass::Draw(Run run, bool isDepthTested) {
-    isDepthTested ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
+void QuadPass::Draw(Run run, Mode mode) {
+    mode.isDepthTested ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
+    mode.isBlended ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     glBindVertexArray(layout);
 
     for (const auto& batch : std::span(batches).subspan(run.firstBatch, run.endBatch - run.firstBatch)) {

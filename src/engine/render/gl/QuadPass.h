@@ -14,6 +14,12 @@ public:
         std::size_t endBatch = 0;
     };
 
+    struct Mode {
+        bool isDepthTested = false;
+        /// Only quads that cover what is behind them may go without.
+        bool isBlended = true;
+    };
+
     QuadPass(DrawCount& count, SpriteStore& sprites);
 
     /// Starts afresh, for a surface of this size.
@@ -28,7 +34,7 @@ public:
     Run EndRun();
 
     void Upload();
-    void Draw(Run run, bool isDepthTested);
+    void Draw(Run run, Mode mode);
 
 private:
     /// From the cheapest to the most able.

@@ -49,15 +49,38 @@ void Unpremultiply(Texture& texture) {
 
 Surface::Surface(Vector2Int size, Kind kind) : size(size), framebuffer(GlObject::Kind::Framebuffer) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    if (kind == Kind::Scene) {
-        color = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, GL_RGBA8, size);
-        depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, size);
+    if (kind != Kind::Flat) {
+        color = AttachRenderbuffer(GL_COLOR_ATTACHMENT0, kind == Kind::Scene ? GL_RGBA8 : GL_RGB8, size);
+        depth = AttachRenderbuffer(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT32F, size);
     } else {
         color = AttachTexture(size);
     }
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         throw std::runtime_error(fmt::format("Cannot make a picture of {} by {} pixels", size.x, size.y));
     }
+}
+
+Surface Surface::Window(Vector2Int size) {
+    Surface window;
+    window.size = size;
+    window.isWindow = true;
+    return window;
+}
+
+std::optional<Surface::Kind> Surface::SceneForWindow() {
+    // A multisampled picture is resolved only into pixels of exactly its own format.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    const auto bits = [](GLenum channel) {
+        GLint value = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, channel, &value);
+        return value;
+    };
+    const bool hasBytes = bits(GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE) == 8 &&
+                          bits(GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE) == 8 &&
+                          bits(GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE) == 8;
+    const int alpha = bits(GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE);
+    if (!hasBytes || (alpha != 0 && alpha != 8)) return std::nullopt;
+    return alpha == 0 ? Kind::OpaqueScene : Kind::Scene;
 }
 
 void Surface::Bind() const {
@@ -70,6 +93,12 @@ void Surface::Clear(Color fill) const {
     glDepthMask(GL_TRUE);
     glClearColor(fill.r * fill.a, fill.g * fill.a, fill.b * fill.a, fill.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Surface::ClearDepth() const {
+    Bind();
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
 }
 
 void Surface::CopyTo(const Surface& target, Vector2Int area) const {
