@@ -136,6 +136,10 @@ bool Bot::UseMenu() {
 }
 
 void Bot::TourCollection() {
+    // The window comes back as it was left: the back key leaves it with its viewer open.
+    buttons = player.Buttons();
+    Press("CloseViewer");
+
     const Vector2 screen = player.input.screenSize;
     const auto swipe = [&](float from, float to) {
         player.Drag(screen * Vector2(from, 0.45f), screen * Vector2(to, 0.45f));
