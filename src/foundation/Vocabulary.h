@@ -40,3 +40,8 @@ namespace tween = engine::tween;
 
 /// Something to run later; it may be empty.
 using Callback = std::function<void()>;
+
+/// Runs a callback that may be empty.
+inline void RunIfSet(const Callback& callback) {
+    if (callback) callback();
+}

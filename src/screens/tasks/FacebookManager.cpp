@@ -11,10 +11,6 @@ constexpr auto Name = "Brimo Merge";
 constexpr auto Caption = "Create the most epic foam eruptions by mixing popular brimo drinks!";
 constexpr auto Description = "Check out how many drinks I have! #brimomerge";
 
-void Run(const Callback& action) {
-    if (action) action();
-}
-
 }  // namespace
 
 void FacebookManager::Describe(engine::Fields& fields) {
@@ -60,9 +56,9 @@ void FacebookManager::ShareBrimoFeed(Callback onSuccess, Callback onFailure) {
         post, [onSuccess = std::move(onSuccess), onFailure = std::move(onFailure)](const platform::FeedResult& result) {
             if (!result.error.empty() || result.isCancelled) {
                 engine::Log::Warning("<color=red>FB Share Failure</color>");
-                return Run(onFailure);
+                return RunIfSet(onFailure);
             }
             engine::Log::Info("<color=green>FB Share Success</color>");
-            Run(onSuccess);
+            RunIfSet(onSuccess);
         });
 }

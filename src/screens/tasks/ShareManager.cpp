@@ -10,10 +10,6 @@ constexpr auto ImageFileName = "Image.png";
 constexpr auto Subject = "Brimo Merge";
 constexpr auto Text = "Check out how many drinks I have! #brimomerge";
 
-void Run(const Callback& action) {
-    if (action) action();
-}
-
 }  // namespace
 
 void ShareManager::Describe(engine::Fields& fields) {
@@ -29,8 +25,10 @@ void ShareManager::BrimoMergeUrlShare(Callback onSuccess, Callback onFail) {
             case platform::ShareResult::Undetermined:
             case platform::ShareResult::Shared:
                 engine::Log::Info("Share Sheet was closed. Result code: {0}", target);
-                return Run(onSuccess);
-            case platform::ShareResult::NotShared: engine::Log::Warning("Share Error {0}", target); return Run(onFail);
+                return RunIfSet(onSuccess);
+            case platform::ShareResult::NotShared:
+                engine::Log::Warning("Share Error {0}", target);
+                return RunIfSet(onFail);
         }
     });
 }
