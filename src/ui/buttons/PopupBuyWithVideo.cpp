@@ -36,6 +36,19 @@ void PopupBuyWithVideo::SignEvents() {
     closeButton->OnClickDown.Add(*this, &PopupBuyWithVideo::OnCloseButtonClick);
 }
 
+void PopupBuyWithVideo::OnDestroy() {
+    RemoveEvents();
+}
+
+void PopupBuyWithVideo::RemoveEvents() {
+    if (parentButton) {
+        parentButton->OnBecameActive.Remove(*this, &PopupBuyWithVideo::ParentButtonOnBecameActive);
+        parentButton->OnBecameInactive.Remove(*this, &PopupBuyWithVideo::ParentButtonOnBecameInactive);
+        parentButton->OnClickUpInactive.Remove(*this, &PopupBuyWithVideo::OnInactiveParentButtonClick);
+    }
+    if (closeButton) closeButton->OnClickDown.Remove(*this, &PopupBuyWithVideo::OnCloseButtonClick);
+}
+
 void PopupBuyWithVideo::SetActionWhenVideoIsWatched(Callback action) {
     videoButton->SetActionWhenVideoIsWatched(std::move(action));
 }

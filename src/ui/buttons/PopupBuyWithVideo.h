@@ -28,8 +28,10 @@ public:
 
 private:
     void OnWake() override;
+    void OnDestroy() override;
 
     void SignEvents();
+    void RemoveEvents();
     void ParentButtonOnBecameActive() { Hide(); }
     void ParentButtonOnBecameInactive();
     void OnInactiveParentButtonClick();

@@ -32,7 +32,7 @@ void HintPopup::ShowNow() {
 void HintPopup::Hide() {
     isHidden = true;
     tween::Kill(*canvasGroup);
-    tween::Fade(*canvasGroup, 0, fadeDuration).SetId(*this).OnComplete([this] { HideNow(); });
+    tween::Fade(*canvasGroup, 0, fadeDuration).SetId(*canvasGroup).OnComplete([this] { HideNow(); });
 }
 
 void HintPopup::HideNow() {
