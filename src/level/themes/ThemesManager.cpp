@@ -71,6 +71,7 @@ void ThemesManager::OnWake() {
     Instance = *this;
     Load();
     Initialize();
+    // A new layout comes with its template's own floor, which would otherwise show through the theme.
     LevelsGenerator::Instance->OnLevelSpawned.Add(*this, [this](Level& level) {
         if (!themes.empty()) Dress(level, CurrentTheme());
     });
