@@ -1,3 +1,4 @@
+#include "engine/render/DebugLines.h"
 #include "level/LevelFixture.h"
 #include "level/foam/Foam.h"
 #include "level/foam/Hole.h"
@@ -62,6 +63,29 @@ TEST_F(HolesTest, APausedFoamStaysWhereItIs) {
     Step(300);
     EXPECT_GT(tip.y, 1);
     EXPECT_LT(glm::distance(Layout().holes[2]->Tip().Position(), tip), 0.01f);
+}
+
+TEST_F(HolesTest, EachPourPlaceIsMarkedForDevelopers) {
+    Enter(9, {{1, 0}});
+    const auto isMark = [](const engine::DebugLines::Line& line) { return line.color == engine::colors::Blue; };
+    Tap("Start");
+    ASSERT_TRUE(WaitUntil([&] { return std::ranges::any_of(engine::DebugLines::Lines(), isMark); }));
+
+    // The drink's place and the tablet's, each a point of fifteen lines.
+    std::vector<engine::DebugLines::Line> marks;
+    std::ranges::copy_if(engine::DebugLines::Lines(), std::back_inserter(marks), isMark);
+    ASSERT_EQ(marks.size(), 30u);
+    for (const auto& line : marks) EXPECT_NEAR(line.endTime - Time::Now(), 16, 0.1);
+    // Cell 0 stands at x = 0, above the middle hole.
+    const auto& hole = **std::ranges::min_element(
+        Layout().holes, {}, [](const auto& each) { return std::abs(each->Object().Position().x); });
+    for (const auto index : {0, 15}) {
+        const auto place = (marks[index].from + marks[index].to) / 2.0f;
+        EXPECT_NEAR(glm::distance(marks[index].from, marks[index].to), 0.2f, 1e-4f);
+        EXPECT_NEAR(place.y - hole.Object().Position().y, 1, 1e-4f);
+        const Vector2 offset{place.x - hole.Object().Position().x, place.z - hole.Object().Position().z};
+        EXPECT_NEAR(glm::length(offset), hole.placementRadius, 1e-4f);
+    }
 }
 
 TEST_F(HolesTest, WithoutADrinkNoRoundStarts) {

@@ -85,7 +85,7 @@ void BuildCodeField(RectObject& panel, RectObject& actions, const std::string& p
     auto& lock = group.Add<DebugMenuPasswordGroupHandler>();
     lock.passwordInputField = field;
     lock.groupsToHide = {actions};
-    lock.password = password;
+    lock.Password = password;
 }
 
 void BuildLogs(RectObject& panel) {
@@ -131,7 +131,7 @@ void BuildDebugMenu(const Stage& stage, const DebugSettings& settings) {
 void BuildMaintenance(const Stage& stage) {
     auto& updates = stage.Add<InAppUpdatesService>("InAppUpdatesService");
     stage.config.Read("InAppUpdatesConfig", updates.config);
-    updates.config.popupPrefab = Prefab<UIPopup>("UpdatePopup", UpdatePopup);
+    updates.config.PopupPrefab = Prefab<UIPopup>("UpdatePopup", UpdatePopup);
 
     const auto settings = stage.config.Load<DebugSettings>("DebugMenu");
     BuildDebugMenu(stage, settings);

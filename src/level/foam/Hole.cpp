@@ -14,6 +14,7 @@
 #include "merge/grid/Cell.h"
 #include "merge/grid/Grid.h"
 #include "merge/items/Drink.h"
+#include "services/debug/DebugX.h"
 
 using engine::Lerp;
 using engine::Routine;
@@ -28,6 +29,9 @@ constexpr float ReturnSeconds = 0.2f;
 /// Above the hole: where the drinks' mouths are, and what they aim at.
 constexpr float PourHeight = 1;
 constexpr float AimHeight = 0.5f;
+/// How the developer overlay marks each pour place.
+constexpr float PlaceMarkScale = 0.1f;
+constexpr float PlaceMarkSeconds = 16;
 
 }  // namespace
 
@@ -127,6 +131,7 @@ Hole::Pose Hole::PourPose(std::size_t place, float pouringPointOffset) const {
     const float angle = glm::radians(placementAngleStep * static_cast<float>(place) + placementAngleOffset);
     const auto hole = Object().Position();
     const auto mouth = hole + Vector3(std::cos(angle) * placementRadius, PourHeight, std::sin(angle) * placementRadius);
+    DebugX::DrawPoint(mouth, engine::colors::Blue, PlaceMarkScale, PlaceMarkSeconds);
     const auto direction = hole + engine::axis::Up * AimHeight - mouth;
     return {mouth - engine::Normalized(direction) * pouringPointOffset, direction};
 }

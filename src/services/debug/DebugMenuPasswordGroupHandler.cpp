@@ -11,7 +11,7 @@ void DebugMenuPasswordGroupHandler::OnDisable() {
 }
 
 void DebugMenuPasswordGroupHandler::OnValueChanged(const std::string& text) {
-    if (!password.empty() && text == password) Unlock();
+    if (!Password.empty() && text == Password) Unlock();
 }
 
 void DebugMenuPasswordGroupHandler::SetLocked(bool isLocked) {

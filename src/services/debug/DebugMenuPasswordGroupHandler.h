@@ -15,7 +15,7 @@ public:
     Ref<engine::TextField> passwordInputField;
     std::vector<Ref<RectObject>> groupsToHide;
     /// Never log it. While it is empty, nothing unlocks.
-    std::string password;
+    std::string Password;
 
     void Lock() { SetLocked(true); }
     void Unlock() { SetLocked(false); }

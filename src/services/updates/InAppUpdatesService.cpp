@@ -30,7 +30,7 @@ void SaveEverything() {
 }  // namespace
 
 void InAppUpdatesConfig::Describe(engine::Fields& fields) {
-    fields("AutoCheckDelay", autoCheckDelay);
+    fields("AutoCheckDelay", AutoCheckDelay);
 }
 
 void InAppUpdatesService::Initialize(Callback onInitialized) {
@@ -43,7 +43,7 @@ engine::Routine InAppUpdatesService::StartUp(Callback onInitialized) {
     if (onInitialized) onInitialized();
     OnReady.Raise();
 
-    co_await engine::Seconds(config.autoCheckDelay);
+    co_await engine::Seconds(config.AutoCheckDelay);
     StartCheckingAndDownloadingUpdate();
 }
 
@@ -61,7 +61,7 @@ void InAppUpdatesService::StartPopupSpawn(Callback onCompleted) {
 }
 
 engine::Routine InAppUpdatesService::SpawnPopup(Callback onCompleted) {
-    popup = config.popupPrefab.Instantiate(UI::Instance->Content());
+    popup = config.PopupPrefab.Instantiate(UI::Instance->Content());
     co_await engine::NextFrame();
     if (onCompleted) onCompleted();
 }

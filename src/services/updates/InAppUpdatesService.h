@@ -10,8 +10,8 @@ namespace Monetization::Scripts::InAppUpdates {
 
 struct InAppUpdatesConfig {
     /// Game seconds from the start until the store is asked.
-    float autoCheckDelay = 5;
-    Prefab<UIPopup> popupPrefab;
+    float AutoCheckDelay = 5;
+    Prefab<UIPopup> PopupPrefab;
 
     void Describe(engine::Fields& fields);
 };
