@@ -9,12 +9,10 @@ layout(location = 4) in vec2 vertexShine;
 #ifdef TEXTURED
 flat out vec4 color;
 out vec2 uv;
-#else
-out vec4 color;
-#endif
-#ifdef EFFECTS
 flat out vec3 fieldAndShine;
 out float shineDistance;
+#else
+out vec4 color;
 #endif
 
 void main() {
@@ -22,8 +20,6 @@ void main() {
     color = vertexColor;
 #ifdef TEXTURED
     uv = vertexUv;
-#endif
-#ifdef EFFECTS
     fieldAndShine = vec3(vertexField, vertexShine.y);
     shineDistance = vertexShine.x;
 #endif

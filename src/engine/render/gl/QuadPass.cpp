@@ -48,7 +48,7 @@ Vector2 FieldEdge(const Quad& quad, float density) {
 QuadPass::QuadPass(DrawCount& count, SpriteStore& sprites)
     : count(count),
       sprites(sprites),
-      programs{Program("quad", {}), Program("quad", {"TEXTURED"}), Program("quad", {"TEXTURED", "EFFECTS"})} {
+      programs{Program("quad", {}), Program("quad", {"TEXTURED"})} {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
@@ -128,11 +128,9 @@ void QuadPass::Append(const Quad& quad, const Projected& projected, const Placem
                             {quad.shine.distances[i], quad.shine.strength}});
     }
 
-    const bool hasEffects = field.x > 0 || quad.shine.strength > 0;
-    const bool isPlain = picture.texture == sprites.Place(nullptr, 1).texture && !quad.sprite;
-    Join({.shader = hasEffects ? Shader::Effects
-                    : isPlain  ? Shader::Plain
-                               : Shader::Picture,
+    const bool isPlain = picture.texture == sprites.Place(nullptr, 1).texture && !quad.sprite &&
+                         quad.shine.strength <= 0;
+    Join({.shader = isPlain ? Shader::Plain : Shader::Textured,
           .texture = picture.texture,
           .repeats = repeats,
           .clip = quad.clip,

@@ -37,8 +37,9 @@ public:
     void Draw(Run run, Mode mode);
 
 private:
-    /// From the cheapest to the most able.
-    enum class Shader { Plain, Picture, Effects };
+    /// The cheaper, and the one for pictures, text and the shine. The software rasteriser compiles every program
+    /// anew for each state it is drawn in, which the first frame waits for, so pictures without effects share one.
+    enum class Shader { Plain, Textured };
 
     struct QuadVertex {
         Vector4 position;
@@ -72,7 +73,7 @@ private:
 
     DrawCount& count;
     SpriteStore& sprites;
-    std::array<Program, 3> programs;
+    std::array<Program, 2> programs;
     GlObject layout{GlObject::Kind::VertexArray};
     GlObject vertexBuffer{GlObject::Kind::Buffer};
     GlObject indexBuffer{GlObject::Kind::Buffer};
