@@ -1,9 +1,13 @@
 #include "platform/desktop/VideoDecoder.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <span>
+#include <type_traits>
 #include <utility>
+
+#include <dlfcn.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -15,6 +19,59 @@ extern "C" {
 namespace platform {
 namespace {
 
+// The libraries are opened at the first video rather than linked: with all that they pull in, they would add some
+// 40 ms to every start of the game, which seldom shows one. Their headers still give the types, so the versions
+// opened are the ones that the headers describe.
+#define BRIMO_VIDEO_FUNCTIONS(X)                                                                               \
+    X(av_channel_layout_default)                                                                               \
+    X(av_dict_free) X(av_dict_set) X(av_frame_alloc) X(av_frame_free) X(av_log_set_level) X(av_packet_alloc)   \
+        X(av_packet_free) X(av_read_frame) X(av_strerror) X(avcodec_alloc_context3) X(avcodec_find_decoder)    \
+            X(avcodec_free_context) X(avcodec_open2) X(avcodec_parameters_to_context) X(avcodec_receive_frame) \
+                X(avcodec_send_packet) X(avformat_close_input) X(avformat_open_input) X(sws_freeContext)       \
+                    X(sws_getCachedContext) X(sws_scale_frame) X(swr_alloc) X(swr_close) X(swr_convert_frame)  \
+                        X(swr_free)
+
+struct Library {
+#define BRIMO_DECLARE(name) decltype(&::name) name = nullptr;
+    BRIMO_VIDEO_FUNCTIONS(BRIMO_DECLARE)
+#undef BRIMO_DECLARE
+};
+
+/// Throws VideoError where the libraries are missing; the player then logs that the video does not play.
+const Library& Av() {
+    static const auto library = [] {
+        const std::array files{"libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR),
+                               "libavcodec.so." AV_STRINGIFY(LIBAVCODEC_VERSION_MAJOR),
+                               "libavutil.so." AV_STRINGIFY(LIBAVUTIL_VERSION_MAJOR),
+                               "libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR),
+                               "libswresample.so." AV_STRINGIFY(LIBSWRESAMPLE_VERSION_MAJOR)};
+        std::vector<void*> opened;
+        for (const auto* file : files) {
+            void* handle = dlopen(file, RTLD_NOW | RTLD_LOCAL);
+            if (!handle) throw VideoError(std::string("Cannot open ") + file);
+            opened.push_back(handle);
+        }
+
+        Library found;
+        const auto find = [&](auto& function, const char* name) {
+            for (void* handle : opened) {
+                if (void* symbol = dlsym(handle, name)) {
+                    function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(symbol);
+                    return;
+                }
+            }
+            throw VideoError(std::string("The video libraries lack ") + name);
+        };
+#define BRIMO_FIND(name) find(found.name, #name);
+        BRIMO_VIDEO_FUNCTIONS(BRIMO_FIND)
+#undef BRIMO_FIND
+        return found;
+    }();
+    return library;
+}
+
+#undef BRIMO_VIDEO_FUNCTIONS
+
 /// Sound is handed on this far ahead of the picture, so that the output never runs dry between frames.
 constexpr double SoundLeadSeconds = 0.25;
 constexpr std::size_t MaxWaitingPictures = 64;
@@ -22,34 +79,42 @@ constexpr int MaxPixels = 4096 * 2304;
 /// Of the pictures handed on; a popup shows no more.
 constexpr int MaxLength = 960;
 
-template <class T, void (*Free)(T**)>
+/// `Free` takes the object, or where it empties the owner's pointer too, its address.
+template <class T, auto Library::*Free>
 struct Freer {
-    void operator()(T* object) const { Free(&object); }
+    void operator()(T* object) const {
+        if constexpr (std::is_invocable_v<decltype(Av().*Free), T**>) {
+            (Av().*Free)(&object);
+        } else {
+            (Av().*Free)(object);
+        }
+    }
 };
 
-template <class T, void (*Free)(T**)>
+template <class T, auto Library::*Free>
 using Owned = std::unique_ptr<T, Freer<T, Free>>;
 
-using Container = Owned<AVFormatContext, avformat_close_input>;
-using Frame = Owned<AVFrame, av_frame_free>;
+using Container = Owned<AVFormatContext, &Library::avformat_close_input>;
+using Frame = Owned<AVFrame, &Library::av_frame_free>;
 
 void Check(int code) {
     if (code >= 0) return;
 
-    char text[AV_ERROR_MAX_STRING_SIZE];
-    throw VideoError(av_make_error_string(text, sizeof(text), code));
+    char text[AV_ERROR_MAX_STRING_SIZE] = "";
+    Av().av_strerror(code, text, sizeof(text));
+    throw VideoError(text);
 }
 
 Container OpenContainer(const std::string& path) {
-    av_log_set_level(AV_LOG_QUIET);
+    Av().av_log_set_level(AV_LOG_QUIET);
 
     // The file came from a server. Were it taken for a playlist, it could name other files and addresses to read.
     AVDictionary* options = nullptr;
-    av_dict_set(&options, "protocol_whitelist", "file", 0);
-    av_dict_set(&options, "format_whitelist", "mp4,matroska", 0);
+    Av().av_dict_set(&options, "protocol_whitelist", "file", 0);
+    Av().av_dict_set(&options, "format_whitelist", "mp4,matroska", 0);
     AVFormatContext* opened = nullptr;
-    const int code = avformat_open_input(&opened, ("file:" + path).c_str(), nullptr, &options);
-    av_dict_free(&options);
+    const int code = Av().avformat_open_input(&opened, ("file:" + path).c_str(), nullptr, &options);
+    Av().av_dict_free(&options);
     Check(code);
     return Container(opened);
 }
@@ -59,16 +124,16 @@ public:
     /// None when the file has no such track that can be decoded.
     static std::optional<Track> Open(AVFormatContext& container, AVMediaType type) {
         for (const auto* stream : std::span(container.streams, container.nb_streams)) {
-            const auto* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+            const auto* codec = Av().avcodec_find_decoder(stream->codecpar->codec_id);
             if (stream->codecpar->codec_type != type || !codec) continue;
 
             Track track;
             track.stream = stream;
-            track.decoder.reset(avcodec_alloc_context3(codec));
-            Check(avcodec_parameters_to_context(track.decoder.get(), stream->codecpar));
+            track.decoder.reset(Av().avcodec_alloc_context3(codec));
+            Check(Av().avcodec_parameters_to_context(track.decoder.get(), stream->codecpar));
             track.decoder->max_pixels = MaxPixels;
             track.decoder->pkt_timebase = stream->time_base;
-            if (avcodec_open2(track.decoder.get(), codec, nullptr) >= 0) return track;
+            if (Av().avcodec_open2(track.decoder.get(), codec, nullptr) >= 0) return track;
         }
         return std::nullopt;
     }
@@ -78,8 +143,9 @@ public:
         std::vector<Frame> frames;
         if (packet && packet->stream_index != stream->index) return frames;
 
-        avcodec_send_packet(decoder.get(), packet);
-        for (Frame frame; frame.reset(av_frame_alloc()), avcodec_receive_frame(decoder.get(), frame.get()) >= 0;) {
+        Av().avcodec_send_packet(decoder.get(), packet);
+        for (Frame frame;
+             frame.reset(Av().av_frame_alloc()), Av().avcodec_receive_frame(decoder.get(), frame.get()) >= 0;) {
             frames.push_back(std::move(frame));
         }
         return frames;
@@ -91,7 +157,7 @@ public:
 
 private:
     const AVStream* stream = nullptr;
-    Owned<AVCodecContext, avcodec_free_context> decoder;
+    Owned<AVCodecContext, &Library::avcodec_free_context> decoder;
 };
 
 }  // namespace
@@ -128,11 +194,12 @@ public:
 
         const float scale = std::min(1.0f, float(MaxLength) / std::max(frame->width, frame->height));
         const auto size = glm::max(engine::Vector2Int(engine::Vector2(frame->width, frame->height) * scale), 1);
-        scaler.reset(sws_getCachedContext(scaler.release(), frame->width, frame->height, AVPixelFormat(frame->format),
-                                          size.x, size.y, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr));
+        scaler.reset(Av().sws_getCachedContext(scaler.release(), frame->width, frame->height,
+                                               AVPixelFormat(frame->format), size.x, size.y, AV_PIX_FMT_RGBA,
+                                               SWS_BILINEAR, nullptr, nullptr, nullptr));
         // The scaler writes past the end of its rows, so it gets a padded frame of its own.
-        const Frame scaled(av_frame_alloc());
-        if (!scaler || sws_scale_frame(scaler.get(), scaled.get(), frame.get()) < 0) return std::nullopt;
+        const Frame scaled(Av().av_frame_alloc());
+        if (!scaler || Av().sws_scale_frame(scaler.get(), scaled.get(), frame.get()) < 0) return std::nullopt;
 
         engine::Texture picture(size);
         for (int y = 0; y < size.y; ++y) {
@@ -154,8 +221,8 @@ private:
     double TimeOf(const AVFrame& picture) const { return video->SecondsOf(picture.best_effort_timestamp) - start; }
 
     void ReadPacket() {
-        Owned<AVPacket, av_packet_free> packet(av_packet_alloc());
-        isExhausted = av_read_frame(container.get(), packet.get()) < 0;
+        Owned<AVPacket, &Library::av_packet_free> packet(Av().av_packet_alloc());
+        isExhausted = Av().av_read_frame(container.get(), packet.get()) < 0;
         if (isExhausted) packet.reset();
 
         for (auto& frame : video->Decode(packet.get())) waiting.push_back(std::move(frame));
@@ -165,14 +232,15 @@ private:
 
     void AppendSound(AVFrame& frame) {
         if (frame.ch_layout.order != AV_CHANNEL_ORDER_NATIVE) {
-            av_channel_layout_default(&frame.ch_layout, frame.ch_layout.nb_channels);
+            Av().av_channel_layout_default(&frame.ch_layout, frame.ch_layout.nb_channels);
         }
-        const Frame converted(av_frame_alloc());
-        av_channel_layout_default(&converted->ch_layout, Channels);
+        const Frame converted(Av().av_frame_alloc());
+        Av().av_channel_layout_default(&converted->ch_layout, Channels);
         converted->sample_rate = SampleRate;
         converted->format = AV_SAMPLE_FMT_S16;
         // The sound's form may change on the way. Once closed, the resampler takes it from the next frame.
-        if (swr_convert_frame(resampler.get(), converted.get(), &frame) < 0) return swr_close(resampler.get());
+        if (Av().swr_convert_frame(resampler.get(), converted.get(), &frame) < 0)
+            return Av().swr_close(resampler.get());
 
         const auto* samples = reinterpret_cast<const std::int16_t*>(converted->data[0]);
         sound.insert(sound.end(), samples, samples + std::ptrdiff_t{converted->nb_samples} * Channels);
@@ -182,8 +250,8 @@ private:
     Container container;
     std::optional<Track> video;
     std::optional<Track> audio;
-    std::unique_ptr<SwsContext, decltype(&sws_freeContext)> scaler{nullptr, sws_freeContext};
-    Owned<SwrContext, swr_free> resampler{swr_alloc()};
+    Owned<SwsContext, &Library::sws_freeContext> scaler;
+    Owned<SwrContext, &Library::swr_free> resampler{Av().swr_alloc()};
 
     std::deque<Frame> waiting;
     Frame due;
