@@ -22,17 +22,37 @@ namespace {
 // The libraries are opened at the first video rather than linked: with all that they pull in, they would add some
 // 40 ms to every start of the game, which seldom shows one. Their headers still give the types, so the versions
 // opened are the ones that the headers describe.
-#define BRIMO_VIDEO_FUNCTIONS(X)                                                                               \
-    X(av_channel_layout_default)                                                                               \
-    X(av_dict_free) X(av_dict_set) X(av_frame_alloc) X(av_frame_free) X(av_log_set_level) X(av_packet_alloc)   \
-        X(av_packet_free) X(av_read_frame) X(av_strerror) X(avcodec_alloc_context3) X(avcodec_find_decoder)    \
-            X(avcodec_free_context) X(avcodec_open2) X(avcodec_parameters_to_context) X(avcodec_receive_frame) \
-                X(avcodec_send_packet) X(avformat_close_input) X(avformat_open_input) X(sws_freeContext)       \
-                    X(sws_getCachedContext) X(sws_scale_frame) X(swr_alloc) X(swr_close) X(swr_convert_frame)  \
-                        X(swr_free)
+#define BRIMO_VIDEO_FUNCTIONS(X)      \
+    X(av_channel_layout_default);     \
+    X(av_dict_free);                  \
+    X(av_dict_set);                   \
+    X(av_frame_alloc);                \
+    X(av_frame_free);                 \
+    X(av_log_set_level);              \
+    X(av_packet_alloc);               \
+    X(av_packet_free);                \
+    X(av_read_frame);                 \
+    X(av_strerror);                   \
+    X(avcodec_alloc_context3);        \
+    X(avcodec_find_decoder);          \
+    X(avcodec_free_context);          \
+    X(avcodec_open2);                 \
+    X(avcodec_parameters_to_context); \
+    X(avcodec_receive_frame);         \
+    X(avcodec_send_packet);           \
+    X(avformat_close_input);          \
+    X(avformat_open_input);           \
+    X(sws_freeContext);               \
+    X(sws_getCachedContext);          \
+    X(sws_scale_frame);               \
+    X(swr_alloc);                     \
+    X(swr_close);                     \
+    X(swr_convert_frame);             \
+    X(swr_free);
 
 struct Library {
-#define BRIMO_DECLARE(name) decltype(&::name) name = nullptr;
+// NOLINTNEXTLINE(bugprone-macro-parentheses): it names a member, which parentheses would not.
+#define BRIMO_DECLARE(name) decltype(&::name) name = nullptr
     BRIMO_VIDEO_FUNCTIONS(BRIMO_DECLARE)
 #undef BRIMO_DECLARE
 };
@@ -62,7 +82,7 @@ const Library& Av() {
             }
             throw VideoError(std::string("The video libraries lack ") + name);
         };
-#define BRIMO_FIND(name) find(found.name, #name);
+#define BRIMO_FIND(name) find(found.name, #name)
         BRIMO_VIDEO_FUNCTIONS(BRIMO_FIND)
 #undef BRIMO_FIND
         return found;
