@@ -8,7 +8,7 @@ namespace platform {
 class OffscreenContext : GlWindow {
 public:
     /// Throws StartError where there is no OpenGL ES 3.
-    explicit OffscreenContext(engine::Vector2Int size = {540, 960}) : GlWindow("offscreen", size, 0) {}
+    explicit OffscreenContext(engine::Vector2Int size = {540, 960});
 };
 
 }  // namespace platform
