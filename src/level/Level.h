@@ -65,6 +65,7 @@ public:
 
     /// Without a drink in any column no round starts.
     void StartAction();
+    bool HasDrinksInColumns() const;
     void StartFoam();
     void StartStairs();
     /// Ends the round: its gold is paid after one wait, and the board is back after a second.

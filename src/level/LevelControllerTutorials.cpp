@@ -3,6 +3,7 @@
 #include "level/GameManager.h"
 #include "level/Level.h"
 #include "level/LevelController.h"
+#include "level/layouts/LevelsGenerator.h"
 #include "merge/MergeSystem.h"
 #include "merge/grid/Grid.h"
 #include "merge/items/Item.h"
@@ -83,9 +84,11 @@ Routine TeachRound() {
     const Heard started(startButton.onClicked);
     startButton.Activate();
     PointAt(startButton);
-    while (!started) co_await NextFrame();
+    // The first drink may not have been bought (a damaged save), and Start then starts nothing.
+    while (!started && LevelsGenerator::Instance->CurrentLevel().HasDrinksInColumns()) co_await NextFrame();
 
     StopPointing();
+    if (!started) co_return;
     const Heard finished(Level::OnActionFinished);
     while (!finished) co_await NextFrame();
 }

@@ -60,9 +60,15 @@ void Level::StartAction() {
     }
 }
 
+bool Level::HasDrinksInColumns() const {
+    if (currentMode == Mode::Holes) {
+        return std::ranges::any_of(currentHoles, [](const auto& hole) { return hole->HasDrinksInColumn(); });
+    }
+    return std::ranges::any_of(stairsBuilder->Paths(), [](const auto& path) { return !ColumnOf(*path).empty(); });
+}
+
 void Level::StartFoam() {
-    const auto hasDrinks = [](const auto& hole) { return hole->HasDrinksInColumn(); };
-    if (IsRoundUnderWay() || std::ranges::none_of(currentHoles, hasDrinks)) return;
+    if (IsRoundUnderWay() || !HasDrinksInColumns()) return;
 
     BeginRound(State::Foam);
     if (LevelController::Instance->IsCurrentLevelIsBoss()) {
@@ -75,8 +81,7 @@ void Level::StartFoam() {
 }
 
 void Level::StartStairs() {
-    const auto hasDrinks = [](const auto& path) { return !ColumnOf(*path).empty(); };
-    if (IsRoundUnderWay() || std::ranges::none_of(stairsBuilder->Paths(), hasDrinks)) return;
+    if (IsRoundUnderWay() || !HasDrinksInColumns()) return;
 
     BeginRound(State::Stairs);
     Board().HideAllDrinks();

@@ -87,6 +87,20 @@ TEST_F(LevelFlowTest, TheTutorialSkipsWhatThePlayerCannotDo) {
     EXPECT_TRUE(CanClick("Start"));
 }
 
+TEST_F(LevelFlowTest, WithoutAFirstDrinkTheTutorialGoesOnToThePurchase) {
+    Preset("GoldAmount", "0");
+    Start();
+    Tap("Play");
+    Wait(1);
+    ASSERT_TRUE(Board().Items().empty());
+    EXPECT_FALSE(CanPress("Start")) << "the mask leaves only Buy";
+    Tap("Buy");
+    Wait(0.5f);
+    ASSERT_EQ(Board().Items().size(), 1u);
+    EXPECT_TRUE(WaitUntil([] { return Flow().IsTutorialCompleted(); }, 2));
+    EXPECT_TRUE(CanClick("Start"));
+}
+
 TEST_F(LevelFlowTest, TheBoxesTutorialWaitsForAPairThatStays) {
     Preset("isTutorialCompleted", "true");
     Start();
