@@ -56,8 +56,9 @@ TEST_F(GameRunTest, AFullScreenAdPausesTheGameUntilThePlayerLeavesIt) {
     EXPECT_EQ(witness.Take(), "no focus;pause;");
     EXPECT_EQ(Time::Now(), gameTime);
     EXPECT_EQ(Time::Scale(), 1);
-    ASSERT_EQ(Buttons().size(), 1u) << DescribeScreen();
-    EXPECT_TRUE(CanPress("CloseAd"));
+    // Only the ad's own: the way out, and the advertised thing.
+    ASSERT_EQ(Buttons().size(), 2u) << DescribeScreen();
+    EXPECT_TRUE(CanPress("CloseAd") && CanPress("AdPicture"));
 
     Tap("CollectReward");
     Step(2);

@@ -76,6 +76,19 @@ TEST_F(AdsTest, AnInterstitialNeedsTheLevelTheCooldownAndAnAd) {
     }
 }
 
+TEST_F(AdsTest, ATapOnTheAdvertisedThingIsAClickThatLeavesTheAdUp) {
+    StartAtLevel(4);
+    EndCooldown();
+    Manager().Interstitial().TryShow({});
+    ASSERT_TRUE(WaitUntil([&] { return Ads().Card().has_value(); }, 3)) << DescribeScreen();
+    const engine::Heard clicks(Ads().Card()->ad->OnClicked);
+
+    Tap("AdPicture");
+    Step(2);
+    EXPECT_EQ(clicks.Count(), 1);
+    EXPECT_TRUE(Ads().Card().has_value());
+}
+
 TEST_F(AdsTest, RequestsDuringTheCoverShareOneAdAndEachCompletesOnce) {
     StartAtLevel(6);
     EndCooldown();

@@ -60,6 +60,10 @@ void AdCardView::BuildButtons() {
     for (const auto& button : {closeButton, collectButton, continueButton}) {
         button->onClicked.Add(*this, [] { platform::Local().ads.CloseCard(); });
     }
+
+    // A tap on the advertised thing counts as a click on the ad; a real one would open its store page.
+    auto& pictureButton = kit::BareButton(*screen, "AdPicture", {0, 130}, Vector2(460));
+    pictureButton.onClicked.Add(*this, [] { platform::Local().ads.ClickCard(); });
 }
 
 void AdCardView::OnUpdate() {
