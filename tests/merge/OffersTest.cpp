@@ -1,8 +1,15 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "merge/BoardTest.h"
 #include "merge/ghost/DrinkAdProducer.h"
 #include "merge/ghost/GhostDrinkAd.h"
+#include "screens/rateus/RateUsManager.h"
+#include "screens/rateus/RateUsPopup.h"
+#include "ui/effects/ParticlesController.h"
 
 namespace {
 
@@ -29,6 +36,58 @@ TEST_F(OffersTest, ANewDrinkIsCelebratedOnceWithAnotherForAVideo) {
     Move(1, 2);
     EXPECT_EQ(Drinks(), (Levels{{0, 5}, {2, 5}}));
     EXPECT_FALSE(Window().IsOpen());
+}
+
+/// Where the fireworks' sparks are on the screen.
+std::vector<Vector2> SparkPixels() {
+    const auto& fireworks = ParticlesController::Instance->GetFireworks().Object();
+    std::vector<Vector2> pixels;
+    const std::array<const SceneObject*, 2> systems{&fireworks, fireworks.Children().at(0)};
+    for (const auto* object : systems) {
+        for (const auto& particle : object->Get<engine::ParticleSystem>().Particles())
+            pixels.emplace_back(engine::Camera::Main().WorldToScreenPoint(particle.position));
+    }
+    return pixels;
+}
+
+engine::Rectangle PixelsOf(const engine::Label& label) {
+    const auto& canvas = *engine::Canvas::Of(label.Object());
+    const auto box = label.Rect().LocalRect();
+    const auto one = canvas.LocalToScreen(label.Object(), box.min);
+    const auto other = canvas.LocalToScreen(label.Object(), box.max);
+    return {glm::min(one, other), glm::max(one, other)};
+}
+
+TEST_F(OffersTest, TheFireworksOfANewDrinkStayOffItsTextsAndEndWithItOrUnderAPopup) {
+    Play({{0, 4}, {1, 4}});
+    Move(1, 0);
+    ASSERT_TRUE(Window().IsOpen());
+    const std::vector texts{PixelsOf(*Window().headerText), PixelsOf(*Window().upgradeButtonInfoText)};
+    int sparks = 0;
+    int sparksOverText = 0;
+    // Up to the last bursts.
+    for (int frame = 0; frame < 100; frame += 5) {
+        Step(5);
+        for (const auto pixel : SparkPixels()) {
+            ++sparks;
+            sparksOverText += std::ranges::any_of(texts, [=](const auto& text) { return text.Contains(pixel); });
+        }
+    }
+    EXPECT_GT(sparks, 0);
+    EXPECT_EQ(sparksOverText, 0);
+
+    // A quick claim opens the board's window, which puts out the bursts that still fly.
+    ASSERT_FALSE(SparkPixels().empty());
+    Tap("CLAIM");
+    Step(2);
+    EXPECT_TRUE(SparkPixels().empty());
+
+    ParticlesController::Instance->GetFireworks().StartFireworks();
+    Wait(0.3f);
+    ASSERT_FALSE(SparkPixels().empty());
+    RateUsManager::Instance->Popup()->Show();
+    Step(2);
+    EXPECT_TRUE(SparkPixels().empty());
 }
 
 TEST_F(OffersTest, TheUpgradeIsOfferedOnlyAfterItsCooldown) {
