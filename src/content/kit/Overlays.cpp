@@ -96,7 +96,9 @@ TutorialViewTap& TapFinger(Parent parent, const std::string& name, At at) {
 TutorialViewMerge& MergeFinger(Parent parent, const std::string& name) {
     auto& view = Overlay<TutorialViewMerge>(FullScreen(parent, name));
     view.speed = 190;
-    view.finger = Finger(view);
+    // The fingertip stays a little below the drink's foot, under the level badges of the drink and its neighbours.
+    constexpr float BelowTheFoot = 30;
+    view.finger = Finger(view).SetPivot(Fingertip + Vector2(0, BelowTheFoot / FingerSize));
     return view;
 }
 
