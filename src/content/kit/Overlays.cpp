@@ -96,9 +96,12 @@ TutorialViewTap& TapFinger(Parent parent, const std::string& name, At at) {
 TutorialViewMerge& MergeFinger(Parent parent, const std::string& name) {
     auto& view = Overlay<TutorialViewMerge>(FullScreen(parent, name));
     view.speed = 190;
-    // The fingertip stays a little below the drink's foot, under the level badges of the drink and its neighbours.
-    constexpr float BelowTheFoot = 30;
-    view.finger = Finger(view).SetPivot(Fingertip + Vector2(0, BelowTheFoot / FingerSize));
+    // The fingertip runs a little below the drinks' feet, and the hand hangs below it to the left: the level badges
+    // stand at the feet's right, and the finger passes under them on its way from one drink to the other.
+    constexpr float BelowTheFoot = 34;
+    auto& finger = Finger(view).SetPivot(Fingertip + Vector2(0, BelowTheFoot / FingerSize));
+    finger.SetLocalEuler({0, 0, -25});
+    view.finger = finger;
     return view;
 }
 
