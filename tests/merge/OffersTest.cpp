@@ -146,8 +146,8 @@ TEST_F(OffersTest, GhostsComeAndGoFromTheThirdLevelOn) {
     Play();
     ASSERT_TRUE(WaitUntil([&] { return bool(Ghost()); }, 11));
     EXPECT_FALSE(CellAt(0).IsFree());
-    // The ghost's foot, below the offer that it carries.
-    Press(PixelOf(CellAt(0).Position() + Vector3(0, 0.1f, -0.6f)));
+    // The ghost's body, above and to the right of the offer that it carries at its foot.
+    Press(PixelOf(CellAt(0).Position() + Vector3(0.25f, 0.9f, -0.3f)));
     EXPECT_FALSE(Board().IsItemPicked());
     Release();
     Wait(8.1f);
@@ -179,6 +179,59 @@ TEST_F(OffersTest, AGhostWhoseVideoIsLeftOrRefusedStillRunsOut) {
     Tap("GhostDrink");
     EXPECT_TRUE(WaitUntil([&] { return !Ghost(); }, 9));
     EXPECT_EQ(Drinks(), Levels{});
+}
+
+/// A round mark on the screen.
+struct Disc {
+    Vector2 center;
+    float radius = 0;
+
+    bool Overlaps(const Disc& other) const { return glm::distance(center, other.center) < radius + other.radius; }
+};
+
+Disc DiscOf(const RectObject& rect) {
+    const auto& canvas = *engine::Canvas::Of(rect);
+    const auto box = rect.LocalRect();
+    const auto one = canvas.LocalToScreen(rect, box.min);
+    const auto other = canvas.LocalToScreen(rect, box.max);
+    return {(one + other) / 2.0f, std::abs(other.x - one.x) / 2};
+}
+
+Disc DiscOf(const engine::SpriteRenderer& sprite) {
+    const auto& camera = engine::Camera::Main();
+    const Vector3 center = sprite.Object().Position();
+    const Vector3 side = camera.Object().Rotation() * engine::axis::Right * (sprite.Size().x / 2);
+    const Vector2 pixel(camera.WorldToScreenPoint(center));
+    return {pixel, glm::distance(pixel, Vector2(camera.WorldToScreenPoint(center + side)))};
+}
+
+TEST_F(OffersTest, AGhostsOfferHidesNoBadgeNorArrowOfTheDrinksAroundIt) {
+    // The ghost takes the only free cell, in the second row, with drinks behind it and at its sides.
+    auto drinks = FullBoard();
+    drinks.erase(6);
+    Play(drinks);
+    Board().UpgradeAllItems();
+    Board().UpdateCurrentDrinkUpgrades();
+    SpawnGhost();
+    ASSERT_TRUE(Ghost());
+    Wait(0.5f);
+
+    const Disc offer = DiscOf(Ghost()->videoButton->Rect());
+    std::vector<Ref<Item>> items = Board().Items();
+    items.emplace_back(Ghost()->Object().GetInChildren<Drink>());
+    int badges = 0;
+    int arrows = 0;
+    for (const auto& item : items) {
+        const int cell = Board().GetGrid().GetIndex(item->GetCell());
+        EXPECT_FALSE(offer.Overlaps(DiscOf(*item->levelText->Object().Parent()->AsRect()))) << "badge in cell " << cell;
+        ++badges;
+        const auto& arrow = *dynamic_cast<Drink&>(*item).upgradeIcon;
+        if (!arrow.Object().IsActiveInScene()) continue;
+        EXPECT_FALSE(offer.Overlaps(DiscOf(arrow))) << "arrow in cell " << cell;
+        ++arrows;
+    }
+    EXPECT_EQ(badges, OpenCells);
+    EXPECT_GE(arrows, OpenCells - 1);
 }
 
 TEST_F(OffersTest, ARewardForAGhostThatHasGoneDoesNothing) {
