@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "ui/effects/ParticlesController.h"
 #include "ui/widgets/ScoreTextSpawner.h"
+#include "ui/windows/UIWindow.h"
 
 namespace content {
 namespace {
@@ -16,6 +17,9 @@ using engine::Gradient;
 using engine::ParticleSettings;
 using engine::ParticleSystem;
 using engine::Sprite;
+
+/// The heights, from the bottom of the viewport, between which the fireworks go off.
+constexpr Vector2 CelebrationBand{0.59f, 0.63f};
 
 /// `unit` is the size of a canvas unit in the world, where the text will stand.
 Prefab<ScoreText> ScoreTextTemplate(const std::string& name, float unit) {
@@ -114,9 +118,19 @@ Fireworks& AddFireworks(SceneObject& parent) {
     fireworks.distanceFromCamera = 10;
     fireworks.delay = 0.28f;
     fireworks.count = 7;
-    fireworks.optinalRules = {{0.15f, 0.25f, 0.68f, 0.78f}, {0.75f, 0.85f, 0.6f, 0.7f}};
-    fireworks.viewportOffset = {0.1f, 0.42f};
-    fireworks.viewportScale = {0.8f, 0.46f};
+    // The bursts go off by turns at the two sides of a band at mid-height, which on every screen that celebrates
+    // lies between the title and the texts below: beside the new item's model, beside the level's reward, and over
+    // the board after a boss. A burst is about a third of the screen's width across.
+    for (int burst = 0; burst < fireworks.count; ++burst) {
+        const float left = burst % 2 == 0 ? 0.08f : 0.76f;
+        fireworks.optinalRules.push_back({left, left + 0.16f, CelebrationBand.x, CelebrationBand.y});
+    }
+    fireworks.viewportOffset = {0.08f, CelebrationBand.x};
+    fireworks.viewportScale = {0.84f, CelebrationBand.y - CelebrationBand.x};
+
+    // The celebration belongs to the screen on which it started: the next window, or any popup, ends it, so that
+    // no burst goes off over their texts.
+    UIWindow::OnOpenGlobal.Add(fireworks, [&fireworks] { fireworks.StopFireworksNow(); });
     return fireworks;
 }
 
@@ -131,6 +145,10 @@ void BuildSharedEffects(const Stage& stage) {
     particles.smokePs = AddSmoke(particles.Object());
     particles.moneyPs = AddMoney(particles.Object());
     particles.fireworks = AddFireworks(particles.Object());
+}
+
+void EndFireworks() {
+    if (ParticlesController::Instance) ParticlesController::Instance->GetFireworks().StopFireworksNow();
 }
 
 }  // namespace content

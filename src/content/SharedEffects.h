@@ -7,4 +7,7 @@ namespace content {
 
 void BuildSharedEffects(const Stage& stage);
 
+/// Ends the fireworks at once, particles and all, for what covers the screen where they go off.
+void EndFireworks();
+
 }  // namespace content

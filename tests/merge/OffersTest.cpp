@@ -1,8 +1,15 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "merge/BoardTest.h"
 #include "merge/ghost/DrinkAdProducer.h"
 #include "merge/ghost/GhostDrinkAd.h"
+#include "screens/rateus/RateUsManager.h"
+#include "screens/rateus/RateUsPopup.h"
+#include "ui/effects/ParticlesController.h"
 
 namespace {
 
@@ -29,6 +36,58 @@ TEST_F(OffersTest, ANewDrinkIsCelebratedOnceWithAnotherForAVideo) {
     Move(1, 2);
     EXPECT_EQ(Drinks(), (Levels{{0, 5}, {2, 5}}));
     EXPECT_FALSE(Window().IsOpen());
+}
+
+/// Where the fireworks' sparks are on the screen.
+std::vector<Vector2> SparkPixels() {
+    const auto& fireworks = ParticlesController::Instance->GetFireworks().Object();
+    std::vector<Vector2> pixels;
+    const std::array<const SceneObject*, 2> systems{&fireworks, fireworks.Children().at(0)};
+    for (const auto* object : systems) {
+        for (const auto& particle : object->Get<engine::ParticleSystem>().Particles())
+            pixels.emplace_back(engine::Camera::Main().WorldToScreenPoint(particle.position));
+    }
+    return pixels;
+}
+
+engine::Rectangle PixelsOf(const engine::Label& label) {
+    const auto& canvas = *engine::Canvas::Of(label.Object());
+    const auto box = label.Rect().LocalRect();
+    const auto one = canvas.LocalToScreen(label.Object(), box.min);
+    const auto other = canvas.LocalToScreen(label.Object(), box.max);
+    return {glm::min(one, other), glm::max(one, other)};
+}
+
+TEST_F(OffersTest, TheFireworksOfANewDrinkStayOffItsTextsAndEndWithItOrUnderAPopup) {
+    Play({{0, 4}, {1, 4}});
+    Move(1, 0);
+    ASSERT_TRUE(Window().IsOpen());
+    const std::vector texts{PixelsOf(*Window().headerText), PixelsOf(*Window().upgradeButtonInfoText)};
+    int sparks = 0;
+    int sparksOverText = 0;
+    // Up to the last bursts.
+    for (int frame = 0; frame < 100; frame += 5) {
+        Step(5);
+        for (const auto pixel : SparkPixels()) {
+            ++sparks;
+            sparksOverText += std::ranges::any_of(texts, [=](const auto& text) { return text.Contains(pixel); });
+        }
+    }
+    EXPECT_GT(sparks, 0);
+    EXPECT_EQ(sparksOverText, 0);
+
+    // A quick claim opens the board's window, which puts out the bursts that still fly.
+    ASSERT_FALSE(SparkPixels().empty());
+    Tap("CLAIM");
+    Step(2);
+    EXPECT_TRUE(SparkPixels().empty());
+
+    ParticlesController::Instance->GetFireworks().StartFireworks();
+    Wait(0.3f);
+    ASSERT_FALSE(SparkPixels().empty());
+    RateUsManager::Instance->Popup()->Show();
+    Step(2);
+    EXPECT_TRUE(SparkPixels().empty());
 }
 
 TEST_F(OffersTest, TheUpgradeIsOfferedOnlyAfterItsCooldown) {
@@ -87,8 +146,8 @@ TEST_F(OffersTest, GhostsComeAndGoFromTheThirdLevelOn) {
     Play();
     ASSERT_TRUE(WaitUntil([&] { return bool(Ghost()); }, 11));
     EXPECT_FALSE(CellAt(0).IsFree());
-    // The ghost's foot, below the offer that it carries.
-    Press(PixelOf(CellAt(0).Position() + Vector3(0, 0.1f, -0.6f)));
+    // The ghost's body, above and to the right of the offer that it carries at its foot.
+    Press(PixelOf(CellAt(0).Position() + Vector3(0.25f, 0.9f, -0.3f)));
     EXPECT_FALSE(Board().IsItemPicked());
     Release();
     Wait(8.1f);
@@ -120,6 +179,59 @@ TEST_F(OffersTest, AGhostWhoseVideoIsLeftOrRefusedStillRunsOut) {
     Tap("GhostDrink");
     EXPECT_TRUE(WaitUntil([&] { return !Ghost(); }, 9));
     EXPECT_EQ(Drinks(), Levels{});
+}
+
+/// A round mark on the screen.
+struct Disc {
+    Vector2 center;
+    float radius = 0;
+
+    bool Overlaps(const Disc& other) const { return glm::distance(center, other.center) < radius + other.radius; }
+};
+
+Disc DiscOf(const RectObject& rect) {
+    const auto& canvas = *engine::Canvas::Of(rect);
+    const auto box = rect.LocalRect();
+    const auto one = canvas.LocalToScreen(rect, box.min);
+    const auto other = canvas.LocalToScreen(rect, box.max);
+    return {(one + other) / 2.0f, std::abs(other.x - one.x) / 2};
+}
+
+Disc DiscOf(const engine::SpriteRenderer& sprite) {
+    const auto& camera = engine::Camera::Main();
+    const Vector3 center = sprite.Object().Position();
+    const Vector3 side = camera.Object().Rotation() * engine::axis::Right * (sprite.Size().x / 2);
+    const Vector2 pixel(camera.WorldToScreenPoint(center));
+    return {pixel, glm::distance(pixel, Vector2(camera.WorldToScreenPoint(center + side)))};
+}
+
+TEST_F(OffersTest, AGhostsOfferHidesNoBadgeNorArrowOfTheDrinksAroundIt) {
+    // The ghost takes the only free cell, in the second row, with drinks behind it and at its sides.
+    auto drinks = FullBoard();
+    drinks.erase(6);
+    Play(drinks);
+    Board().UpgradeAllItems();
+    Board().UpdateCurrentDrinkUpgrades();
+    SpawnGhost();
+    ASSERT_TRUE(Ghost());
+    Wait(0.5f);
+
+    const Disc offer = DiscOf(Ghost()->videoButton->Rect());
+    std::vector<Ref<Item>> items = Board().Items();
+    items.emplace_back(Ghost()->Object().GetInChildren<Drink>());
+    int badges = 0;
+    int arrows = 0;
+    for (const auto& item : items) {
+        const int cell = Board().GetGrid().GetIndex(item->GetCell());
+        EXPECT_FALSE(offer.Overlaps(DiscOf(*item->levelText->Object().Parent()->AsRect()))) << "badge in cell " << cell;
+        ++badges;
+        const auto& arrow = *dynamic_cast<Drink&>(*item).upgradeIcon;
+        if (!arrow.Object().IsActiveInScene()) continue;
+        EXPECT_FALSE(offer.Overlaps(DiscOf(arrow))) << "arrow in cell " << cell;
+        ++arrows;
+    }
+    EXPECT_EQ(badges, OpenCells);
+    EXPECT_GE(arrows, OpenCells - 1);
 }
 
 TEST_F(OffersTest, ARewardForAGhostThatHasGoneDoesNothing) {

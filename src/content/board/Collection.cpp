@@ -21,21 +21,32 @@ constexpr Vector2 MenuSize{630, 840};
 constexpr float TabsHeight = 140;
 constexpr float BarHeight = 68;
 constexpr Vector2 CellSize{186, 186};
+/// The six themes fill the page in two wide columns, where three columns of squares left half of it bare.
+constexpr Vector2 ThemeCellSize{280, 186};
 constexpr float CellSpacing = 14;
+/// The rounded corners of a cell's pictures, which keep their shape in a wide cell.
+constexpr engine::Borders CellCorners{44, 44, 44, 44};
+
+engine::SpritePtr CellSprite(const std::string& name) {
+    return engine::Sprite::Named(name, CellCorners);
+}
 
 engine::Image& AddFrame(HyperCasualButton& cell, Color color) {
-    return kit::Hidden(kit::Picture(cell, {}, CellSize, engine::Sprite::Named("collection-frame"), color));
+    auto& frame = kit::Picture(cell, {}, cell.Rect().Size(), CellSprite("collection-frame"), color);
+    frame.SetType(engine::Image::Type::Sliced);
+    return kit::Hidden(frame);
 }
 
 template <class T>
-T& BuildCell(RectObject& root) {
-    auto& cell = root.SetSize(CellSize).Add<T>();
+T& BuildCell(RectObject& root, Vector2 size = CellSize) {
+    auto& cell = root.SetSize(size).Add<T>();
     auto& button = root.Add<HyperCasualButton>();
     kit::AddTouchArea(button);
     cell.button = button;
-    cell.lockedBg = engine::Sprite::Named("collection-locked");
-    cell.unlockedBg = engine::Sprite::Named("collection-open");
-    cell.bg = kit::Picture(button, {}, CellSize, cell.lockedBg);
+    cell.lockedBg = CellSprite("collection-locked");
+    cell.unlockedBg = CellSprite("collection-open");
+    cell.bg = kit::Picture(button, {}, size, cell.lockedBg);
+    cell.bg->SetType(engine::Image::Type::Sliced);
     cell.bg->Object().template Add<engine::ShineEffect>().brightness = 0.25f;
     cell.icon = kit::Icon(button, {}, 144);
     cell.icon->Object().template Add<engine::ShadowEffect>(palette::Ink.WithAlpha(0.25f), Vector2(0, -6));
@@ -46,18 +57,18 @@ T& BuildCell(RectObject& root) {
 }
 
 CollectionItem& BuildThemeCell(RectObject& root) {
-    auto& cell = BuildCell<CollectionItemSelectable>(root);
+    auto& cell = BuildCell<CollectionItemSelectable>(root, ThemeCellSize);
     cell.outline = AddFrame(*cell.button, palette::Green);
     kit::Icon(kit::Ball(*cell.outline, {-32, 32, anchor::BottomRight}, 60, palette::Green), {}, 38, "check");
     return cell;
 }
 
-engine::ScrollView& AddCellsView(RectObject& page, GlidraMenu& menu) {
+engine::ScrollView& AddCellsView(RectObject& page, GlidraMenu& menu, Vector2 cellSize) {
     auto& view = kit::Group(page, "Cells").SetOffsets({0, 8}, {0, -BarHeight}).Add<ScrollRectNested>();
     view.glidraMenu = menu;
     view.content = view.Rect().AddRect("Content").SetAnchors(anchor::TopLeft, anchor::TopRight).SetPivot(anchor::Top);
     auto& grid = view.content->Add<engine::GridLayoutGroup>();
-    grid.cellSize = CellSize;
+    grid.cellSize = cellSize;
     grid.spacing = Vector2(CellSpacing);
     grid.padding.top = grid.padding.bottom = CellSpacing / 2;
     grid.alignment = anchor::Top;
@@ -82,12 +93,12 @@ GlidraMenuHeader& AddTab(RectObject& strip, const std::string& title, const std:
 
 template <class T>
 T& AddPage(GlidraMenuGenerator& layout, const std::string& title, const std::string& icon,
-           const Prefab<CollectionItem>& cell) {
+           const Prefab<CollectionItem>& cell, Vector2 cellSize = CellSize) {
     auto& rect = kit::Group(*layout.menusContent, title + " page");
     auto& page = rect.Add<T>();
     page.collectionItemPrefab = cell;
     page.progressBar = kit::Bar(rect, {0, -BarHeight / 2, anchor::Top}, {580, 44}, palette::Green);
-    page.scrollRect = AddCellsView(rect, *layout.glidraMenu);
+    page.scrollRect = AddCellsView(rect, *layout.glidraMenu, cellSize);
     page.content = page.scrollRect->content;
     layout.glidraMenu->menus.push_back({rect, AddTab(*layout.headersParent, title, icon)});
     return page;
@@ -105,11 +116,12 @@ void AddPages(CollectionWindow& window, RectObject& panel) {
     layout.headersParent = kit::Group(root, "Headers", {});
     layout.Initialize();
 
-    const Prefab<CollectionItem> cell("CollectionCell", BuildCell<CollectionItem>);
+    const Prefab<CollectionItem> cell(
+        "CollectionCell", [](RectObject& root) -> CollectionItem& { return BuildCell<CollectionItem>(root); });
     window.collectionMenus = {
         AddPage<CollectionMenu>(layout, "CANDIES", "balloon", cell),
         AddPage<CollectionMenu>(layout, "DRINKS", "drink", cell),
-        AddPage<CollectionMenuSelectable>(layout, "THEMES", "theme", {"ThemeCell", BuildThemeCell}),
+        AddPage<CollectionMenuSelectable>(layout, "THEMES", "theme", {"ThemeCell", BuildThemeCell}, ThemeCellSize),
     };
 
     // All three tabs fit side by side, so they neither move nor fade.

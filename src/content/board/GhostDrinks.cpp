@@ -11,9 +11,10 @@
 namespace content {
 namespace {
 
-/// The offer stands on the ghost's body: any higher, and it would hide the badge of the drink in the row behind.
+/// The offer stands low at the ghost's left, between its own badge and the badge of the drink at its left: any higher,
+/// and it would hide the badge or the upgrade arrow of the drink in the row behind.
 constexpr float OfferSize = 76;
-constexpr Vector3 OfferAt{0, 0.75f, 0};
+constexpr Vector3 OfferAt{-0.47f, 0.15f, 0};
 
 GhostDrinkAd& BuildGhost(SceneObject& root, const engine::MaterialPtr& material) {
     auto& ghost = root.Add<GhostDrinkAd>();

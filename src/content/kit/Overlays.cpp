@@ -96,7 +96,16 @@ TutorialViewTap& TapFinger(Parent parent, const std::string& name, At at) {
 TutorialViewMerge& MergeFinger(Parent parent, const std::string& name) {
     auto& view = Overlay<TutorialViewMerge>(FullScreen(parent, name));
     view.speed = 190;
-    view.finger = Finger(view);
+    // The hand reaches down from above, with its tip on the drink's top: the level badges stand at the drinks' feet,
+    // and the buttons under the board keep their captions clear.
+    constexpr float TipHeight = 72;
+    constexpr float Degrees = 160;
+    const float angle = glm::radians(Degrees);
+    // Where the drink's foot lies from the fingertip, in the picture's own frame before it turns.
+    const Vector2 foot = Vector2(-std::sin(angle), -std::cos(angle)) * TipHeight;
+    auto& finger = Finger(view).SetPivot(Fingertip + foot / FingerSize);
+    finger.SetLocalEuler({0, 0, Degrees});
+    view.finger = finger;
     return view;
 }
 

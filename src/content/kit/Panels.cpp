@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/SharedEffects.h"
 #include "ui/windows/UI.h"
 #include "ui/windows/UIWindow.h"
 
@@ -66,6 +67,8 @@ void SetUpWindow(UIWindow& window) {
 void SetUpPopup(UIPopup& popup) {
     popup.canvasGroup = popup.Rect().Stretch().Add<engine::CanvasGroup>();
     Backdrop(popup);
+    // The fireworks go off over the interface, so they end before they could cover the popup's text.
+    popup.OnOpened.Add(popup, content::EndFireworks);
 }
 
 engine::CanvasGroup& Page(Parent parent, const std::string& name) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "content/SharedEffects.h"
 #include "content/kit/Panels.h"
 #include "platform/local/StandIns.h"
 
@@ -77,6 +78,8 @@ void AdCardView::OnUpdate() {
 
 void AdCardView::Open(int number) {
     shownNumber = number;
+    // An ad hides the whole game, the fireworks too.
+    EndFireworks();
     const auto& motif = Motifs[(number - 1) % std::size(Motifs)];
     background->SetColor(motif.color);
     picture->SetSprite(engine::Sprite::Named(motif.icon));
