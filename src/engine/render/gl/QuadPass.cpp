@@ -46,9 +46,7 @@ Vector2 FieldEdge(const Quad& quad, float density) {
 }  // namespace
 
 QuadPass::QuadPass(DrawCount& count, SpriteStore& sprites)
-    : count(count),
-      sprites(sprites),
-      programs{Program("quad", {}), Program("quad", {"TEXTURED"})} {
+    : count(count), sprites(sprites), programs{Program("quad", {}), Program("quad", {"TEXTURED"})} {
     glBindVertexArray(layout);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
@@ -128,8 +126,8 @@ void QuadPass::Append(const Quad& quad, const Projected& projected, const Placem
                             {quad.shine.distances[i], quad.shine.strength}});
     }
 
-    const bool isPlain = picture.texture == sprites.Place(nullptr, 1).texture && !quad.sprite &&
-                         quad.shine.strength <= 0;
+    const bool isPlain =
+        picture.texture == sprites.Place(nullptr, 1).texture && !quad.sprite && quad.shine.strength <= 0;
     Join({.shader = isPlain ? Shader::Plain : Shader::Textured,
           .texture = picture.texture,
           .repeats = repeats,
