@@ -26,10 +26,8 @@ uniform float rim;
 uniform vec4 tiling;
 
 out vec4 color;
-#ifdef GLOSSY
 // The normal, and the strength of the highlight.
 out vec4 sheen;
-#endif
 #ifdef TEXTURED
 out vec2 uv;
 #endif
@@ -55,9 +53,7 @@ void main() {
 
     float haze = clamp((point.z - fog.x) * fog.y, 0.0, 1.0);
     color = vec4(mix(mix(paint.rgb, shaded, lit), fogColor, haze) * paint.a, paint.a);
-#ifdef GLOSSY
     sheen = vec4(n, gloss * (1.0 - haze) * min(paint.a * 2.0, 1.0));
-#endif
 #ifdef TEXTURED
     uv = vertexUv * tiling.xy + tiling.zw;
 #endif

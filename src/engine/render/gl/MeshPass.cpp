@@ -33,10 +33,7 @@ bool CanShareCall(const MeshDraw& a, const MeshDraw& b) {
 }  // namespace
 
 MeshPass::MeshPass(DrawCount& count, TextureSource textureOf)
-    : count(count),
-      textureOf(std::move(textureOf)),
-      programs{Program("mesh", {}), Program("mesh", {"GLOSSY"}), Program("mesh", {"TEXTURED"}),
-               Program("mesh", {"GLOSSY", "TEXTURED"})} {}
+    : count(count), textureOf(std::move(textureOf)), programs{Program("mesh", {}), Program("mesh", {"TEXTURED"})} {}
 
 void MeshPass::Prepare(const RenderQueue& queue, const Lighting& light, const Fog& sceneFog) {
     std::vector<const MeshDraw*> nearestFirst;
@@ -128,10 +125,10 @@ void MeshPass::Use(const Batch& batch) const {
     const bool isGlossy = material.gloss > 0 && !material.isUnlit;
     const bool isFogged = fog.isEnabled && material.takesFog;
 
-    const auto& program = programs[(isGlossy ? 1 : 0) + (batch.texture ? 2 : 0)];
+    const auto& program = programs[batch.texture ? 1 : 0];
     program.Use();
     program.Set("lit", material.isUnlit ? 0.0f : 1.0f);
-    program.Set("gloss", material.gloss);
+    program.Set("gloss", isGlossy ? material.gloss : 0.0f);
     program.Set("rim", material.rim);
     program.Set("fog", Vector2(fog.start, isFogged ? 1 / std::max(fog.end - fog.start, 1e-3f) : 0));
     material.isDoubleSided ? glDisable(GL_CULL_FACE) : glEnable(GL_CULL_FACE);

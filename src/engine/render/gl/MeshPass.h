@@ -50,7 +50,9 @@ private:
     DrawCount& count;
     TextureSource textureOf;
     /// Indexed by 1 for gloss plus 2 for a texture.
-    std::array<Program, 4> programs;
+    /// Without and with a texture. The highlights are not a program of their own: the software rasteriser compiles
+    /// each program anew for each state that it is drawn in, and a first frame waits for that.
+    std::array<Program, 2> programs;
     WeakCache<Mesh, MeshBuffers> buffers;
     GlObject instanceBuffer{GlObject::Kind::Buffer};
     std::vector<Instance> instances;
