@@ -1,9 +1,11 @@
 // Lets the bot play the real game without a window, and prints the rounds that each level took.
+#include <optional>
 #include <set>
 
 #include <CLI/CLI.hpp>
 
 #include "engine/tween/TweenRunner.h"
+#include "level/themes/ThemesManager.h"
 #include "platform/desktop/InputQueue.h"
 #include "support/Bot.h"
 #include "support/Monkey.h"
@@ -11,8 +13,12 @@
 
 namespace {
 
+/// However long the bot takes to see every theme.
+constexpr int MaxShotLevels = 40;
+
 struct Request {
-    int levels = 1;
+    /// None: one, or with pictures as many as it takes to see every screen and theme.
+    std::optional<int> levels;
     std::uint64_t seed = 1;
     std::string mode = "holes";
     std::string dataFolder;
@@ -36,13 +42,26 @@ void Play(const Request& request) {
     if (request.monkeyMinutes > 0) Monkey(player, request.seed).Play(request.monkeyMinutes);
 
     Bot bot(player, {.prefersStairs = request.mode == "stairs", .isCurious = true});
+    // Each moment is shot the first time, unless it is the frame just shot under another name.
     std::set<std::string> shot;
+    int pictures = 0;
+    double lastShot = -1;
     bot.onMoment = [&](const std::string& moment) {
-        if (request.shotsFolder.empty() || !shot.insert(moment).second) return;
-        player.Shoot(fmt::format("{}/{:02}-{}.png", request.shotsFolder, shot.size(), moment));
+        if (request.shotsFolder.empty() || !shot.insert(moment).second || Time::UnscaledNow() == lastShot) return;
+        lastShot = Time::UnscaledNow();
+        player.Shoot(fmt::format("{}/{:02}-{}.png", request.shotsFolder, ++pictures, moment));
     };
 
-    for (int i = 0; i < request.levels; ++i) {
+    // The stairs and the last bosses and themes come late.
+    const auto isSeenAll = [&] {
+        const auto& themes = ThemesManager::Instance->Themes();
+        return shot.contains("bottle-shattering") && std::ranges::all_of(themes, [&](const auto& theme) {
+                   return shot.contains(Bot::ThemeMoment(theme.id));
+               });
+    };
+    const bool isTouring = !request.levels && !request.shotsFolder.empty();
+    for (int i = 0; isTouring ? !isSeenAll() : i < request.levels.value_or(1); ++i) {
+        if (i == MaxShotLevels) throw std::runtime_error("Some themes or screens were never reached");
         const auto [level, rounds] = bot.PlayLevel();
         fmt::print("level {}: {} rounds ({} objects, {} tweens, {} listeners, {:.0f} MiB)\n", level, rounds,
                    player.Game().GetScene().ObjectCount(), engine::TweenRunner::Current().Count(),
@@ -61,12 +80,15 @@ void Play(const Request& request) {
 int main(int argc, char** argv) try {
     Request request;
     CLI::App app("Lets the bot play Brimo Merge without a window. The same seed gives the same game.");
-    app.add_option("--levels", request.levels, "How many levels to play")->check(CLI::PositiveNumber);
+    app.add_option("--levels", request.levels,
+                   "How many levels to play: one, or with --shots until every screen and theme is seen")
+        ->check(CLI::PositiveNumber);
     app.add_option("--seed", request.seed);
     app.add_option("--mode", request.mode, "The stairs are taken once they are open")
         ->check(CLI::IsMember({"holes", "stairs"}));
     app.add_option("--data-dir", request.dataFolder, "Keep the saves here; a fresh temporary folder otherwise");
-    app.add_option("--shots", request.shotsFolder, "Render a picture of each screen and moment into this folder");
+    app.add_option("--shots", request.shotsFolder,
+                   "Render a picture of each screen, theme and moment into this folder");
     app.add_option("--size", request.size, "Of the screen, as WxH")
         ->delimiter('x')
         ->expected(2)

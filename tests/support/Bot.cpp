@@ -1,5 +1,7 @@
 #include "support/Bot.h"
 
+#include <map>
+
 #include "level/LevelController.h"
 #include "level/boss/Boss.h"
 #include "level/boss/BossGenerator.h"
@@ -30,7 +32,37 @@ int ShownLevel() {
     return LevelController::Instance->CurrentLevel();
 }
 
+/// In the themes' unlocking order.
+constexpr std::array ThemeNames{"meadow", "beach", "candy-land", "snow", "sunset-desert", "night"};
+
+/// A window that the bot leaves through its close button is named for what it shows then. Where that is no more than
+/// the moment before it, as the bubble of the need for money, it is not named again.
+std::string ClosedMoment(const std::string& closeButton) {
+    static const std::map<std::string, std::string, std::less<>> moments{
+        {"CloseDaily", "daily-rewards-claimed"},
+        {"CloseSettings", "settings"},
+        {"CloseTasks", "tasks-one-shared"},
+        {"CloseShop", "shop-free-gold-taken"},
+        {"CloseViewer", "collection-item-upgraded"},
+        {"CloseNeedMore", ""},
+        {"CloseCrossApp", ""},
+        {"Close", ""},
+    };
+    if (const auto found = moments.find(closeButton); found != moments.end()) return found->second;
+    std::string moment;
+    for (const char letter : closeButton.substr(std::string_view("Close").size())) {
+        if (std::isupper(static_cast<unsigned char>(letter)) && !moment.empty()) moment += '-';
+        moment += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    }
+    return moment;
+}
+
 }  // namespace
+
+std::string Bot::ThemeMoment(int themeId) {
+    return "theme-" +
+           (themeId < std::ssize(ThemeNames) ? std::string(ThemeNames.at(themeId)) : std::to_string(themeId + 1));
+}
 
 Bot::Bot(Player& player, Habits habits)
     : player(player),
@@ -93,7 +125,8 @@ bool Bot::AnswerCovers() {
 
     for (const auto& button : buttons) {
         const std::string name = button.button->Object().Name();
-        if (button.isLit && name.starts_with("Close") && name != "CloseFreeDrink") return Press(name, name);
+        if (button.isLit && name.starts_with("Close") && name != "CloseFreeDrink")
+            return Press(name, ClosedMoment(name));
     }
     return false;
 }
@@ -132,7 +165,8 @@ bool Bot::UseMenu() {
         TourCollection();
         return true;
     }
-    return (habits.prefersStairs && Press("PlayStairs")) || Press("Play");
+    // A curious bot plays the stairs once, as soon as they open.
+    return Explore("PlayStairs") || (habits.prefersStairs && Press("PlayStairs")) || Press("Play");
 }
 
 void Bot::TourCollection() {
@@ -145,6 +179,9 @@ void Bot::TourCollection() {
         player.Drag(screen * Vector2(from, 0.45f), screen * Vector2(to, 0.45f));
         player.Wait(1.5f);
     };
+    // It opens on the page that was shown last: the tab leads to the first, and each swipe to the left to the next.
+    Press("CANDIES");
+    player.Wait(1.5f);
     Note("collection-candies");
     swipe(0.9f, 0.1f);
     Note("collection-drinks");
@@ -273,11 +310,14 @@ bool Bot::SellTheWeakest() {
 void Bot::StartRound() {
     const auto& flow = *LevelController::Instance;
     const bool isStairs = flow.IsLastPlayedModeWasStairs() && !flow.IsCurrentLevelIsBoss();
-    Note(fmt::format("theme-{}", ThemesManager::Instance->CurrentTheme().id + 1));
-    Note(flow.IsCurrentLevelIsBoss()    ? "boss-waiting"
-         : isStairs                     ? "stairs"
-         : flow.IsCurrentLevelIsBonus() ? "bonus-level"
-                                        : "board");
+    // The tutorial's hand stands over the first rounds' board, which has its own pictures.
+    if (flow.IsTutorialCompleted()) {
+        Note(ThemeMoment(ThemesManager::Instance->CurrentTheme().id));
+        Note(flow.IsCurrentLevelIsBoss()    ? "boss-waiting"
+             : isStairs                     ? "stairs"
+             : flow.IsCurrentLevelIsBonus() ? "bonus-level"
+                                            : "board");
+    }
 
     const engine::Heard shattered(StairsBottle::OnExploded);
     Press("Start");

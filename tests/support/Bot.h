@@ -23,8 +23,10 @@ public:
 
     Bot(Player& player, Habits habits);
 
-    /// Told of each screen and moment that the bot passes, by a name such as "main-menu" or "theme-2".
+    /// Told of each screen and moment that the bot passes, by a name such as "main-menu" or "theme-beach".
     std::function<void(const std::string& moment)> onMoment;
+    /// The moment of the first round that the bot starts under a theme.
+    static std::string ThemeMoment(int themeId);
 
     /// Plays until the next level's menu. Throws when play makes no progress or an error is logged.
     Result PlayLevel();
