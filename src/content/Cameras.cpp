@@ -1,5 +1,6 @@
 #include "content/Cameras.h"
 
+#include "content/models/Scenery.h"
 #include "engine/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraBrain.h"
@@ -42,12 +43,15 @@ struct Framings {
 };
 
 /// A screen taller than 9:16 shows more above and below the board, as the camera keeps its width. This lifts a view
-/// of the board along its own up axis by half of that, so that the board keeps its distance from the buttons at the
-/// bottom of the screen, and the height that the screen has to spare goes to the rows and the sky above.
+/// of the board along its own up axis until the tray's front edge stands where a 9:16 screen shows it, so that the
+/// board keeps its gap to the buttons at the bottom of the screen, and the height that the screen has to spare goes to
+/// the rows and the sky above. Whatever lies farther than that edge rises a little on such a screen.
 class KeepsBoardDown : public Component {
 public:
     /// The view's offset on a 9:16 screen.
     Vector3 offset;
+    /// From what the view follows.
+    Vector3 keptPoint{0, scenery::GroundY, scenery::TrayFront};
 
 private:
     void OnEnable() override { Apply(); }
@@ -58,7 +62,7 @@ private:
         const auto screen = glm::max(engine::Input::ScreenSize(), Vector2(1));
         const float extraHeight = std::max(engine::Camera::ReferenceAspect * screen.y / screen.x, 1.0f) - 1;
         const auto rotation = Object().Rotation();
-        const float distance = glm::dot(-offset, rotation * engine::axis::Forward);
+        const float distance = glm::dot(keptPoint - offset, rotation * engine::axis::Forward);
         const float halfHeight = distance * std::tan(glm::radians(view.fieldOfView) / 2);
         view.followOffset = offset + rotation * engine::axis::Up * (halfHeight * extraHeight);
     }

@@ -1,3 +1,7 @@
+#include <map>
+
+#include "content/models/Scenery.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/render/CameraBrain.h"
 #include "level/camera/CameraController.h"
 #include "merge/MergeSystem.h"
@@ -5,6 +9,7 @@
 #include "support/EngineTest.h"
 #include "support/GameTest.h"
 #include "support/Near.h"
+#include "ui/buttons/BaseButton.h"
 
 namespace {
 
@@ -66,26 +71,36 @@ TEST_F(CameraViewsTest, AListedViewTakesOverFromOneOutsideTheList) {
     EXPECT_EQ(LiveView(), "MainWithAds");
 }
 
-// The camera keeps its width, so a taller screen sees more above and below the board: all of it goes to the sky, and
-// the board, with the menu over it, keeps its place above the buttons at the bottom.
-TEST_F(CameraViewsTest, OnATallerScreenTheBoardKeepsItsPlaceAboveTheBottom) {
-    struct Heights {
-        float board, play, buy;
+// The camera keeps its width, so a taller screen sees more above and below the board: all of it goes to the rows and
+// the sky, and the tray's front edge keeps its place, and its gap, over the buttons at the bottom.
+TEST_F(CameraViewsTest, OnATallerScreenTheTrayKeepsItsGapOverTheBottomButtons) {
+    const auto gaps = [&](std::initializer_list<std::string_view> names) {
+        const Vector3 front{0, content::scenery::GroundY, content::scenery::TrayFront};
+        const float edge = PixelOf(Get<MergeSystem>().Object().Position() + front).y;
+        std::map<std::string, float> seen;
+        for (const auto& button : Buttons()) {
+            if (std::ranges::none_of(names, [&](auto name) { return button.GoesBy(name); })) continue;
+            const auto& rect = button.button->Rect();
+            seen[rect.Name()] = edge - engine::Canvas::Of(rect)->LocalToScreen(rect, {0, rect.LocalRect().max.y}).y;
+        }
+        return seen;
     };
-    std::vector<Heights> seen;
-    for (const int height : {1280, 1600}) {
+    std::vector<std::map<std::string, float>> seen;
+    for (const int height : {1280, 1560, 1600}) {
         options.screenSize = {720, height};
         Start();
-        const float board = PixelOf(Get<MergeSystem>().Object().Position()).y;
-        const float play = FindButton("Play").value().y;
+        auto onScreen = gaps({"Settings", "Shop"});
         Tap("Play");
         ASSERT_TRUE(WaitUntil([&] { return CanPress("Buy"); }));
-        seen.push_back({board, play, FindButton("Buy").value().y});
+        onScreen.merge(gaps({"Buy", "Start"}));
+        ASSERT_EQ(onScreen.size(), 4U);
+        seen.push_back(onScreen);
         Quit();
     }
-    EXPECT_NEAR(seen[1].board, seen[0].board, 1);
-    EXPECT_NEAR(seen[1].play, seen[0].play, 1);
-    EXPECT_NEAR(seen[1].buy, seen[0].buy, 1);
+    for (const auto& [name, gap] : seen[0]) {
+        EXPECT_NEAR(seen[1][name], gap, 1) << name << " at 720 by 1560";
+        EXPECT_NEAR(seen[2][name], gap, 1) << name << " at 720 by 1600";
+    }
 }
 
 }  // namespace

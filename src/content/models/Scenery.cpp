@@ -13,10 +13,10 @@ namespace outline = engine::outline;
 constexpr Color TrayTop = Color::Hex(0xFFE3B3);
 constexpr Color TraySide = Color::Hex(0xD9965B);
 constexpr float TrayWidth = 10.6f;
-constexpr float TrayFront = -9.25f;
 
 void AddTray(MeshBuilder& mesh, float back, const std::vector<engine::Outline>& holes) {
-    const auto shape = outline::RoundedRectangle({TrayWidth, back - TrayFront}, 0.6f, {0, (back + TrayFront) / 2});
+    const auto shape =
+        outline::RoundedRectangle({TrayWidth, back - scenery::TrayFront}, 0.6f, {0, (back + scenery::TrayFront) / 2});
     mesh.Plate(shape, -scenery::GroundY, 0.1f, holes).Paint(TrayTop).PaintWhere(TraySide, [](Vector3 p) {
         return -0.12f - p.y;
     });

@@ -10,6 +10,8 @@ namespace content {
 namespace scenery {
 /// The tray's top is at y = 0.
 inline constexpr float GroundY = -0.7f;
+/// The edge of the tray that is nearest to the camera.
+inline constexpr float TrayFront = -9.25f;
 inline constexpr float HoleBottomY = -0.62f;
 inline constexpr float HoleZ = 0.5f;
 inline constexpr float HoleRadius = 0.72f;
