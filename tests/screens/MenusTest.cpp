@@ -46,6 +46,19 @@ TEST_F(MenusTest, TheMenuOffersMoreAsTheLevelsGoUp) {
     }
 }
 
+// Nothing of the board peeks around the menu's buttons: no price, badge or lock message, which would read as a second
+// one beside the stairs' own. They are back with the level.
+TEST_F(MenusTest, TheMenuStandsOverABareBoard) {
+    StartAtLevel(3);
+    EXPECT_TRUE(Sees("NEW MODE"));
+    EXPECT_FALSE(Sees("UNLOCKS AT LEVEL"));
+    EXPECT_FALSE(Sees("OPEN"));
+    Tap("Play");
+    Wait(1);
+    EXPECT_TRUE(Sees("UNLOCKS AT LEVEL"));
+    EXPECT_TRUE(Sees("OPEN"));
+}
+
 TEST_F(MenusTest, ADoubleTapStartsTheLevelOnceAndHomeLeadsBack) {
     StartAtLevel(2);
     const auto play = FindButton("Play").value();

@@ -33,7 +33,7 @@ std::vector<T*> Shown(const SceneObject& root) {
     std::vector<T*> shown;
     for (const auto* canvas : root.FindAllInChildren<engine::Canvas>()) {
         const auto* parent = canvas->Object().Parent();
-        if (!parent || !engine::Canvas::Of(*parent)) CollectShown(canvas->Object(), 1, shown);
+        if (canvas->IsEnabled() && (!parent || !engine::Canvas::Of(*parent))) CollectShown(canvas->Object(), 1, shown);
     }
     return shown;
 }

@@ -6,11 +6,26 @@
 #include "merge/MergeSystem.h"
 #include "merge/ghost/DrinkUpgradeProposer.h"
 #include "merge/grid/Grid.h"
+#include "screens/MainMenu.h"
 
 namespace content {
 namespace {
 
 constexpr float CanvasUnitsPerWorldUnit = 64;
+
+/// While the main menu stands over the board, the board's badges, covers and offers are out of sight: the menu is a
+/// composed screen, and half a price or a lone badge peeking around its buttons reads as a fault.
+class BareUnderMenu : public Component {
+private:
+    void OnLateUpdate() override {
+        const bool isBare = MainMenu::Instance && MainMenu::Instance->IsOpen();
+        if (!isBare && !wasBare) return;
+        for (auto* canvas : Object().FindAllInChildren<engine::Canvas>()) canvas->SetEnabled(!isBare);
+        wasBare = isBare;
+    }
+
+    bool wasBare = false;
+};
 
 }  // namespace
 
@@ -40,6 +55,7 @@ void BuildBoard(const Stage& stage) {
     BuildBoardControls(stage, board);
     BuildNewItemWindow(stage);
     AimCamerasAtBoard(stage, board.Object());
+    board.Object().Add<BareUnderMenu>();
 }
 
 }  // namespace content
