@@ -1,8 +1,24 @@
 #include "ui/widgets/ScoreText.h"
 
+#include <algorithm>
+
+#include "engine/Input.h"
 #include "engine/canvas/Label.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+
+namespace {
+
+/// Rows above and below the spot, tried nearest first, when another text is in the way.
+constexpr int MaxRowsAside = 4;
+/// Of the screen's height, between texts and at the screen's edges.
+constexpr float Gap = 0.005f;
+
+bool Overlap(const engine::Rectangle& one, const engine::Rectangle& other) {
+    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
+}
+
+}  // namespace
 
 void ScoreText::Initialize() {
     Object().SetActive(true);
@@ -25,6 +41,7 @@ void ScoreText::PlayLocal(Vector3 position, float upDistance) {
     FaceCamera();
 
     const Vector3 rise{0, upDistance == DefaultRise ? moveUpDistance : upDistance, 0};
+    FindRoom(rise);
     tween::Kill(*this);
     const auto flight = tween::Sequence(*this)
                             .SetId(*this)
@@ -40,4 +57,67 @@ void ScoreText::FaceCamera() {
     Vector3 away = Object().Position() - engine::Camera::Main().Object().Position();
     away.x = 0;
     Object().SetRotation(engine::LookRotation(away));
+}
+
+engine::Rectangle ScoreText::ScreenBox(Vector3 offset) const {
+    const auto& camera = engine::Camera::Main();
+    const auto& rect = text->Rect();
+    const auto local = rect.LocalRect();
+    // The text is drawn from the left of its box, and the coin stands on the left of that.
+    const float textWidth = std::min(text->PreferredLength(engine::Horizontal), local.Width());
+    const Vector3 shift = Object().Parent() ? Object().Parent()->Rotation() * offset : offset;
+    engine::Rectangle box{Vector2(std::numeric_limits<float>::max()), Vector2(std::numeric_limits<float>::lowest())};
+    const auto include = [&](Vector3 world) {
+        const Vector2 pixel = camera.WorldToScreenPoint(world + shift);
+        box.min = glm::min(box.min, pixel);
+        box.max = glm::max(box.max, pixel);
+    };
+    for (const float y : {local.min.y, local.max.y}) {
+        include(rect.ToWorldPoint({local.min.x, y, 0}));
+        include(rect.ToWorldPoint({local.min.x + textWidth, y, 0}));
+    }
+    if (image) {
+        const auto bounds = image->WorldBounds();
+        include(bounds.min);
+        include(bounds.max);
+    }
+    return box;
+}
+
+void ScoreText::FindRoom(Vector3 rise) {
+    std::erase_if(flying, [](const Ref<ScoreText>& other) { return !other; });
+    const Vector2 screen = engine::Input::ScreenSize();
+    const float gap = Gap * screen.y;
+    const auto start = ScreenBox();
+    const auto end = ScreenBox(rise);
+    // Pixels per unit of the camera's space, at the text's distance.
+    const float pixelsPerUnitUp = std::max((end.min.y - start.min.y) / std::max(rise.y, 1e-4f), 1e-4f);
+
+    const auto isFree = [&](float rows) {
+        auto box = start;
+        box.min.y += rows * (start.Height() + gap);
+        box.max.y += rows * (start.Height() + gap);
+        return std::ranges::none_of(flying, [&](const Ref<ScoreText>& other) {
+            return other.Get() != this && Overlap(box, other->ScreenBox());
+        });
+    };
+    float rows = 0;
+    for (int aside = 1; aside <= MaxRowsAside && !isFree(rows); ++aside) {
+        if (isFree(static_cast<float>(aside))) {
+            rows = static_cast<float>(aside);
+        } else if (isFree(static_cast<float>(-aside))) {
+            rows = static_cast<float>(-aside);
+        }
+    }
+
+    // Then into the screen, from where it starts to where it ends.
+    Vector2 move{0, rows * (start.Height() + gap)};
+    const float top = std::max(start.max.y, end.max.y) + move.y;
+    const float bottom = start.min.y + move.y;
+    if (top > screen.y - gap) move.y -= top - (screen.y - gap);
+    if (bottom + move.y < gap) move.y += gap - (bottom + move.y);
+    if (start.min.x < gap) move.x = gap - start.min.x;
+    if (start.max.x > screen.x - gap) move.x = screen.x - gap - start.max.x;
+    Object().SetLocalPosition(Object().LocalPosition() + Vector3(move / pixelsPerUnitUp, 0));
+    flying.emplace_back(*this);
 }

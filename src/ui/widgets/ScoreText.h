@@ -25,8 +25,15 @@ public:
     void SetTextAndPlay(Vector3 position, const std::string& value, float upDistance = DefaultRise);
     void SetTextAndPlay(Vector3 position, Color color, const std::string& value);
     void PlayLocal(Vector3 position, float upDistance = DefaultRise);
+    /// Where its text and coin lie on the screen, in pixels, moved by an offset in its camera's space.
+    engine::Rectangle ScreenBox(Vector3 offset = {}) const;
 
 private:
     void OnUpdate() override { FaceCamera(); }
     void FaceCamera();
+    /// Moves it, before it rises, off the texts that are still in the air and into the screen, start and end.
+    void FindRoom(Vector3 rise);
+
+    /// Those in the air, of every game; the gone ones are dropped as it goes.
+    static inline std::vector<Ref<ScoreText>> flying;
 };
