@@ -13,6 +13,9 @@ namespace {
 
 constexpr float BarInset = 4;
 constexpr float GiftSlot = 52;
+/// Solid, so that the slots read the same over balloons, coins and every sky.
+constexpr Color GiftBarColor = palette::Ink;
+constexpr Color EmptySlot = Color::Hex(0x5E5585);
 constexpr float ListPadding = 12;
 
 /// A row of equal slots that asks to be as wide as they need, up to a limit beyond which they shrink.
@@ -29,7 +32,7 @@ public:
 
 CollectableProgressBarItem& BuildGiftSlot(RectObject& root) {
     auto& slot = root.Add<CollectableProgressBarItem>();
-    Icon(root, {}, 0, "circle", palette::White.WithAlpha(0.3f)).Rect().SetAnchors({0.16f, 0}, {0.84f, 1});
+    Icon(root, {}, 0, "circle", EmptySlot).Rect().SetAnchors({0.16f, 0}, {0.84f, 1});
     slot.icon = Icon(root, {}, 0, "gift");
     slot.icon->Rect().Stretch();
     return slot;
@@ -103,7 +106,7 @@ CollectableProgressBar& GiftBar(Parent parent, At at, float maxWidth) {
     constexpr float Height = 62;
     constexpr float LeadIcon = 50;
     constexpr float Spacing = 2;
-    auto& pill = Pill(parent, at, {maxWidth, Height}).Object();
+    auto& pill = Pill(parent, at, {maxWidth, Height}, GiftBarColor).Object();
     pill.SetName("GiftBar");
     auto& layout = pill.Add<engine::HorizontalLayoutGroup>();
     layout.childWidth = engine::LinearLayoutGroup::ChildSize::Preferred;

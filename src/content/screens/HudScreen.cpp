@@ -6,6 +6,10 @@
 namespace content {
 namespace {
 
+/// From the top of the screen, in the gap between the first two lines of objects that the board's view shows, so that
+/// no object hides under the bar.
+constexpr float GiftBarY = 190;
+
 /// Between the two counters.
 RectObject& AddHeader(HUD& hud, const std::string& name) {
     return kit::Group(hud, name, {0, -54, anchor::Top}, {250, 70});
@@ -55,7 +59,7 @@ void BuildGuidance(HUD& hud) {
 void BuildHud(const Stage& stage) {
     auto& hud = kit::Window<HUD>(stage, "HUD");
     BuildHeaders(hud);
-    hud.collectableProgressBar = kit::GiftBar(hud, {0, -124, anchor::Top});
+    hud.collectableProgressBar = kit::GiftBar(hud, {0, -GiftBarY, anchor::Top});
     BuildButtons(hud);
     BuildGuidance(hud);
 }

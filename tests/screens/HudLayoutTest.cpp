@@ -1,0 +1,97 @@
+// The HUD as the player sees it over the board, on a 9:16 and a 20:9 screen.
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
+#include "engine/render/Camera.h"
+#include "level/destroyables/Destroyable.h"
+#include "screens/HUD.h"
+#include "support/GameTest.h"
+#include "ui/widgets/CollectableProgressBar.h"
+#include "ui/widgets/ScoreTextSpawner.h"
+
+namespace {
+
+class HudLayoutTest : public GameTest {
+protected:
+    static engine::Rectangle ScreenRectOf(const RectObject& rect) {
+        const auto& canvas = *engine::Canvas::Of(rect);
+        const auto box = rect.LocalRect();
+        return {canvas.LocalToScreen(rect, box.min), canvas.LocalToScreen(rect, box.max)};
+    }
+
+    void PlayLevel(int level, int screenHeight) {
+        options.screenSize = {720, screenHeight};
+        PresetLevel(level);
+        Start();
+        Tap("Play");
+        Wait(1);
+    }
+};
+
+// It reads the same over balloons, coins and every sky, and no line of objects hides under it: no object's middle comes
+// nearer to it than half its height.
+TEST_F(HudLayoutTest, TheGiftBarIsSolidAndStandsClearOfTheObjects) {
+    for (const int height : {1280, 1600}) {
+        for (const int level : {1, 9, 21}) {
+            SCOPED_TRACE(fmt::format("level {} on a screen of 720 by {}", level, height));
+            PlayLevel(level, height);
+            auto& pill = *HUD::Instance->GetCollectableProgressBar().Object().Parent();
+            const auto images = pill.FindAllInChildren<engine::Image>();
+            ASSERT_GT(images.size(), 3U);
+            for (const auto* image : images) EXPECT_EQ(image->GetColor().a, 1) << image->Object().Path();
+
+            auto clearance = ScreenRectOf(*pill.AsRect());
+            const float margin = clearance.Height() / 2;
+            clearance.min.y -= margin;
+            clearance.max.y += margin;
+            int objectsOnScreen = 0;
+            for (const auto* object : Game().GetScene().Root().FindAllInChildren<Destroyable>()) {
+                if (!object->Object().IsActiveInScene()) continue;
+                const Vector2 pixel = PixelOf(object->Object().Position());
+                if (pixel.y > static_cast<float>(height)) continue;
+                ++objectsOnScreen;
+                EXPECT_FALSE(clearance.Contains(pixel))
+                    << object->Object().Path() << " at " << pixel.x << ", " << pixel.y;
+            }
+            EXPECT_GT(objectsOnScreen, 10);
+            Quit();
+        }
+    }
+}
+
+// Many objects pop at once, some of them at the screen's edges: every text keeps clear of the others, and inside the
+// screen from where it starts to where it has risen.
+TEST_F(HudLayoutTest, RewardTextsStayApartAndInsideTheScreen) {
+    for (const int height : {1280, 1600}) {
+        SCOPED_TRACE(height);
+        PlayLevel(9, height);
+        const Vector2 screen(720, static_cast<float>(height));
+        const auto worldAt = [&](Vector2 viewport) {
+            return engine::Camera::Main().ViewportToWorldPoint({viewport, 20});
+        };
+        std::vector<ScoreText*> texts;
+        for (int i = 0; i < 5; ++i)
+            texts.push_back(&ScoreTextSpawner::Instance->ShowWorldText(worldAt({0.5f, 0.5f}), "+38"));
+        for (const Vector2 edge : {Vector2(0, 0.5f), Vector2(1, 0.5f), Vector2(0.5f, 1), Vector2(0.5f, 0)})
+            texts.push_back(&ScoreTextSpawner::Instance->ShowWorldText(worldAt(edge), "+1234"));
+
+        const engine::Rectangle inside{{}, screen};
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const auto box = texts[i]->ScreenBox();
+            EXPECT_TRUE(inside.Contains(box.min) && inside.Contains(box.max)) << "text " << i;
+            for (std::size_t j = 0; j < i; ++j) {
+                const auto other = texts[j]->ScreenBox();
+                const bool overlap = box.min.x < other.max.x && other.min.x < box.max.x && box.min.y < other.max.y &&
+                                     other.min.y < box.max.y;
+                EXPECT_FALSE(overlap) << "texts " << j << " and " << i;
+            }
+        }
+        Wait(0.4f);
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const auto box = texts[i]->ScreenBox();
+            EXPECT_TRUE(inside.Contains(box.min) && inside.Contains(box.max)) << "text " << i << " on its way up";
+        }
+        Quit();
+    }
+}
+
+}  // namespace
