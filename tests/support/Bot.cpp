@@ -342,7 +342,8 @@ void Bot::StartRound() {
 
 void Bot::WatchAd() {
     player.Wait(1);
-    Note("rewarded-video");
+    // An interstitial has no reward to wait for.
+    Note(player.Sees("The game goes on") ? "interstitial" : "rewarded-video");
     if (!player.WaitUntil([&] { return player.CanPress("CollectReward") || player.CanPress("LeaveAd"); }, 6)) return;
     buttons = player.Buttons();
     if (!Press("CollectReward")) Press("LeaveAd");
