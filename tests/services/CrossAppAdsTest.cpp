@@ -72,8 +72,8 @@ std::string Chunk(const std::string& type, const std::string& data) {
 
 /// A black PNG that is small however many pixels it has: its rows are one run of zeros, which the compression writes
 /// as back-references of the greatest length, 13 bits for every 258 bytes.
-std::string BlackPng(int side) {
-    const std::size_t zeros = std::size_t(side) * (side + 1);
+std::string BlackPng(Vector2Int size) {
+    const std::size_t zeros = std::size_t(size.y) * (size.x + 1);
     Bits deflated;
     deflated.Put(1);  // the last block,
     deflated.Put(1);  // with the fixed codes: type 1, from its lowest bit
@@ -88,7 +88,7 @@ std::string BlackPng(int side) {
     deflated.Code(0, 7);  // and the end.
     const std::uint32_t adler = std::uint32_t(zeros % 65521) << 16 | 1;
 
-    const std::string header = BigEndian(side) + BigEndian(side) + std::string{8, 0, 0, 0, 0};
+    const std::string header = BigEndian(size.x) + BigEndian(size.y) + std::string{8, 0, 0, 0, 0};
     return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) +
            Chunk("IDAT", "\x78\x01" + deflated.bytes + BigEndian(adler)) + Chunk("IEND", "");
 }
@@ -467,45 +467,48 @@ TEST_F(CrossAppAdsTest, AMediumThatFailsIsFetchedAgainAfterFiveSecondsOfGameTime
 TEST_F(CrossAppAdsTest, AnIconLargerThanItsPlaceIsRefusedBeforeItIsDecoded) {
     options.configOverrides["LocalServices"] = R"({"http": {"settlesBetweenFrames": false}})";
     const struct {
-        const char* name;
-        int side;
+        Vector2Int size;
         bool isOnDisk;
     } cases[] = {
-        {"16000 pixels wide, downloaded", 16000, false},
-        {"20000 pixels wide, downloaded", 20000, false},
-        {"16000 pixels wide, left from an earlier run", 16000, true},
+        {{1024, 1024}, false},   {{1024, 1025}, false},  {{16000, 16000}, false},
+        {{20000, 20000}, false}, {{16000, 16000}, true},
     };
     for (const auto& test : cases) {
-        SCOPED_TRACE(test.name);
-        const auto picture = BlackPng(test.side);
+        SCOPED_TRACE(fmt::format("{} × {}{}", test.size.x, test.size.y, test.isOnDisk ? ", left on the disk" : ""));
+        const auto picture = BlackPng(test.size);
         PresetPlayer(4);
         if (test.isOnDisk) {
             ASSERT_TRUE(platform::WriteBytes(options.dataFolder / "bubblebounce-icon.jpg", picture));
         }
         Start();
+        usage::ResetPeak();
         const double peak = usage::PeakMiB();
         WatchFrames("icon");
         Server().Serve(IconPath, {.body = picture});
         Server().Serve(ListPath, {.body = List({App(SampleApp)})});
 
-        const auto refusal = fmt::format(
-            "Icon download failed: the picture is {0} × {0} pixels, more than the 1024 × "
-            "1024 that it is shown at",
-            test.side);
-        ASSERT_TRUE(WaitUntil([&] { return log.Take(refusal) == 1; }));
-        EXPECT_EQ(WatchedBytes(), 0u);
-        const int requests = Server().RequestCount(IconPath);
-        ExpectTheLevelToOpen();
-        EXPECT_TRUE(WaitUntil([&] { return log.Take(refusal) == 1; }, CrossAppAd::RetryDelay + 5));
-        EXPECT_EQ(Server().RequestCount(IconPath), requests + 1);
-        EXPECT_FALSE(Ad()->IsReady());
+        if (test.size.x <= CrossAppAd::LargestIcon && test.size.y <= CrossAppAd::LargestIcon) {
+            ASSERT_TRUE(WaitForAd());
+            EXPECT_EQ(Ad()->IconSprite()->Size(), Vector2(test.size));
+        } else {
+            const auto refusal = fmt::format(
+                "Icon download failed: the picture is {} × {} pixels, more than the 1024 × 1024 that it is shown at",
+                test.size.x, test.size.y);
+            ASSERT_TRUE(WaitUntil([&] { return log.Take(refusal) == 1; }));
+            EXPECT_EQ(WatchedBytes(), 0u);
+            const int requests = Server().RequestCount(IconPath);
+            ExpectTheLevelToOpen();
+            EXPECT_TRUE(WaitUntil([&] { return log.Take(refusal) == 1; }, CrossAppAd::RetryDelay + 5));
+            EXPECT_EQ(Server().RequestCount(IconPath), requests + 1);
+            EXPECT_FALSE(Ad()->IsReady());
+
+            Server().Restore(IconPath);
+            ASSERT_TRUE(WaitForAd(CrossAppAd::RetryDelay + 5));
+            EXPECT_EQ(Ad()->IconSprite()->Size(), Vector2(512));
+        }
         EXPECT_LT(usage::PeakMiB() - peak, 100);
         EXPECT_LT(longestFrame, std::chrono::milliseconds(100));
-
-        Server().Restore(IconPath);
-        ASSERT_TRUE(WaitForAd(CrossAppAd::RetryDelay + 5));
-        EXPECT_EQ(Ad()->IconSprite()->Size(), Vector2(512));
-        Quit();
+        EXPECT_LT(TimedQuit(), 1);
         RemoveMedia();
     }
     ExpectPlainFailureLines();
