@@ -537,6 +537,8 @@ TEST_F(CrossAppAdsTest, AMediumOverItsCapIsCutOffAndLeavesNothingBehind) {
         SCOPED_TRACE(test.name);
         PresetPlayer(4);
         Start();
+        usage::ResetPeak();
+        const double peak = usage::PeakMiB();
         WatchFrames(test.medium);
         Server().Serve(test.path, test.reply);
         Server().Serve(ListPath, {.body = List({App(SampleApp)})});
@@ -550,6 +552,7 @@ TEST_F(CrossAppAdsTest, AMediumOverItsCapIsCutOffAndLeavesNothingBehind) {
         EXPECT_EQ(Server().RequestCount(test.path), 2);
         EXPECT_LE(largestFile, std::uintmax_t(Cap));
         EXPECT_LT(longestFrame, std::chrono::milliseconds(100));
+        EXPECT_LT(usage::PeakMiB() - peak, 100);
 
         // Mid-way through the next attempt, unless it was refused at once.
         ASSERT_TRUE(WaitUntil([&] { return Server().RequestCount(test.path) == 3; }, CrossAppAd::RetryDelay + 5));
