@@ -59,6 +59,11 @@ std::optional<Vector2Int> JpegSize(std::string_view bytes) {
             ++at;  // fill
             continue;
         }
+        // The markers that stand alone, without a length, as the decoder reads them.
+        if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {
+            at += 2;
+            continue;
+        }
         const std::size_t length = Number(bytes, at + 2, 2);
         // Start of frame: every marker from C0 to CF but the tables (C4, CC) and the reserved C8.
         if (marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc) {
