@@ -72,6 +72,10 @@ void Log::Write(Severity severity, std::string message) {
     Publish({severity, std::move(message), trace.ToString()});
 }
 
+void Log::WriteFailure(std::string message) {
+    Publish({Severity::Error, std::move(message), {}});
+}
+
 void Log::MuteConsole() {
     consoleSeverity.reset();
 }

@@ -1,5 +1,7 @@
 #include <thread>
 
+#include <fmt/chrono.h>
+
 #include "engine/canvas/Label.h"
 #include "engine/render/Sprite.h"
 #include "level/sound/SoundManager.h"
@@ -11,6 +13,7 @@
 #include "services/crossapp/CrossAppAdsPopup.h"
 #include "services/updates/InAppUpdatesService.h"
 #include "support/AdsTest.h"
+#include "support/Usage.h"
 
 namespace {
 
@@ -31,6 +34,65 @@ std::string App(const std::string& packageName, const std::string& extra = "") {
                        packageName, packageName, IconPath, VideoPath, packageName, extra);
 }
 
+/// Bits in the order of the compressed stream, from the lowest of each byte.
+class Bits {
+public:
+    /// A prefix code goes in from its highest bit.
+    void Code(unsigned code, int length) {
+        for (int bit = length - 1; bit >= 0; --bit) Put(code >> bit & 1);
+    }
+
+    void Put(unsigned bit) {
+        if (count++ % 8 == 0) bytes.push_back(0);
+        bytes.back() = char(bytes.back() | bit << (count - 1) % 8);
+    }
+
+    std::string bytes;
+
+private:
+    std::size_t count = 0;
+};
+
+std::string BigEndian(std::uint32_t number) {
+    return {char(number >> 24), char(number >> 16), char(number >> 8), char(number)};
+}
+
+std::uint32_t Crc(std::string_view bytes) {
+    std::uint32_t crc = 0xffffffff;
+    for (const unsigned char byte : bytes) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) crc = crc >> 1 ^ (0xedb88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+std::string Chunk(const std::string& type, const std::string& data) {
+    return BigEndian(std::uint32_t(data.size())) + type + data + BigEndian(Crc(type + data));
+}
+
+/// A black PNG that is small however many pixels it has: its rows are one run of zeros, which the compression writes
+/// as back-references of the greatest length, 13 bits for every 258 bytes.
+std::string BlackPng(Vector2Int size) {
+    const std::size_t zeros = std::size_t(size.y) * (size.x + 1);
+    Bits deflated;
+    deflated.Put(1);  // the last block,
+    deflated.Put(1);  // with the fixed codes: type 1, from its lowest bit
+    deflated.Put(0);
+    deflated.Code(0x30, 8);  // a zero,
+    std::size_t left = zeros - 1;
+    for (; left >= 258; left -= 258) {
+        deflated.Code(0xc5, 8);  // then 258 bytes
+        deflated.Code(0, 5);     // from 1 byte back,
+    }
+    for (; left > 0; --left) deflated.Code(0x30, 8);
+    deflated.Code(0, 7);  // and the end.
+    const std::uint32_t adler = std::uint32_t(zeros % 65521) << 16 | 1;
+
+    const std::string header = BigEndian(size.x) + BigEndian(size.y) + std::string{8, 0, 0, 0, 0};
+    return std::string("\x89PNG\r\n\x1a\n", 8) + Chunk("IHDR", header) +
+           Chunk("IDAT", "\x78\x01" + deflated.bytes + BigEndian(adler)) + Chunk("IEND", "");
+}
+
 /// This app's own record, which says how often a house ad replaces an interstitial, and then the others.
 std::string List(const std::vector<std::string>& apps, int everyNth = 5) {
     std::string list = fmt::format(
@@ -42,7 +104,22 @@ std::string List(const std::vector<std::string>& apps, int everyNth = 5) {
 
 class CrossAppAdsTest : public AdsTest {
 protected:
-    CrossAppAdsTest() { options.configOverrides["CrossAppAdsConfig"] = R"({"GreedyExplorationChance": 0})"; }
+    CrossAppAdsTest() {
+        options.configOverrides["CrossAppAdsConfig"] = R"({"GreedyExplorationChance": 0})";
+        engine::Log::OnMessage.Add(failureListener, [this](const engine::Log::Entry& entry) {
+            if (entry.message.find(" download failed: ") != std::string::npos) failures.push_back(entry);
+        });
+    }
+
+    /// A failed download is an everyday event, told in one line, not a fault that a stack trace would point to.
+    void ExpectPlainFailureLines() const {
+        EXPECT_FALSE(failures.empty());
+        for (const auto& failure : failures) {
+            EXPECT_EQ(failure.severity, engine::Log::Severity::Error);
+            EXPECT_EQ(failure.message.find('\n'), std::string::npos) << failure.message;
+            EXPECT_EQ(failure.stackTrace, "") << failure.message;
+        }
+    }
 
     /// A player at this level who has never seen a cross-app ad, unless `counters` are given.
     void PresetPlayer(int level, const std::string& counters = "null") {
@@ -92,6 +169,56 @@ protected:
         }
         return types;
     }
+
+    /// From now on, every frame notes how long it took by the wall clock, and how many bytes the files of the sample
+    /// app's icon or video held, complete or not.
+    void WatchFrames(std::string_view medium) {
+        watched = medium;
+        longestFrame = {};
+        largestFile = 0;
+        lastFrame = std::chrono::steady_clock::now();
+        afterFrame = [this] {
+            longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - lastFrame);
+            largestFile = std::max(largestFile, WatchedBytes());
+            lastFrame = std::chrono::steady_clock::now();
+        };
+    }
+
+    std::uintmax_t WatchedBytes() const {
+        std::uintmax_t bytes = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(options.dataFolder)) {
+            std::error_code gone;
+            const auto size = entry.file_size(gone);
+            if (entry.path().filename().string().starts_with("bubblebounce-" + watched) && !gone) bytes += size;
+        }
+        return bytes;
+    }
+
+    void RemoveMedia() const {
+        for (const auto* file : {"bubblebounce-icon.jpg", "bubblebounce-video.mp4"}) {
+            platform::RemoveFile(options.dataFolder / file);
+        }
+    }
+
+    /// The game goes on while the media do not come.
+    void ExpectTheLevelToOpen() {
+        Tap("Play");
+        EXPECT_TRUE(WaitUntil([&] { return CanPress("Buy"); }));
+    }
+
+    /// Seconds by the wall clock.
+    double TimedQuit() {
+        const auto start = std::chrono::steady_clock::now();
+        Quit();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    std::vector<engine::Log::Entry> failures;
+    engine::Referable failureListener;
+    std::string watched;
+    std::chrono::steady_clock::duration longestFrame{};
+    std::uintmax_t largestFile = 0;
+    std::chrono::steady_clock::time_point lastFrame;
 
     void Reveal() {
         Tap("RevealApp");
@@ -332,10 +459,109 @@ TEST_F(CrossAppAdsTest, AMediumThatFailsIsFetchedAgainAfterFiveSecondsOfGameTime
         EXPECT_TRUE(WaitForAd(6));
         EXPECT_EQ(Server().RequestCount(test.path), 2);
         Quit();
-        for (const auto* file : {"bubblebounce-icon.jpg", "bubblebounce-video.mp4"}) {
-            platform::RemoveFile(options.dataFolder / file);
-        }
+        RemoveMedia();
     }
+    ExpectPlainFailureLines();
+}
+
+TEST_F(CrossAppAdsTest, AnIconLargerThanItsPlaceIsRefusedBeforeItIsDecoded) {
+    options.configOverrides["LocalServices"] = R"({"http": {"settlesBetweenFrames": false}})";
+    const struct {
+        Vector2Int size;
+        bool isOnDisk;
+    } cases[] = {
+        {{1024, 1024}, false},   {{1024, 1025}, false},  {{16000, 16000}, false},
+        {{20000, 20000}, false}, {{16000, 16000}, true},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{} × {}{}", test.size.x, test.size.y, test.isOnDisk ? ", left on the disk" : ""));
+        const auto picture = BlackPng(test.size);
+        PresetPlayer(4);
+        if (test.isOnDisk) {
+            ASSERT_TRUE(platform::WriteBytes(options.dataFolder / "bubblebounce-icon.jpg", picture));
+        }
+        Start();
+        usage::ResetPeak();
+        const double peak = usage::PeakMiB();
+        WatchFrames("icon");
+        Server().Serve(IconPath, {.body = picture});
+        Server().Serve(ListPath, {.body = List({App(SampleApp)})});
+
+        if (test.size.x <= CrossAppAd::LargestIcon && test.size.y <= CrossAppAd::LargestIcon) {
+            ASSERT_TRUE(WaitForAd());
+            EXPECT_EQ(Ad()->IconSprite()->Size(), Vector2(test.size));
+        } else {
+            const auto refusal = fmt::format(
+                "Icon download failed: the picture is {} × {} pixels, more than the 1024 × 1024 that it is shown at",
+                test.size.x, test.size.y);
+            ASSERT_TRUE(WaitUntil([&] { return log.Take(refusal) == 1; }));
+            EXPECT_EQ(WatchedBytes(), 0u);
+            const int requests = Server().RequestCount(IconPath);
+            ExpectTheLevelToOpen();
+            EXPECT_TRUE(WaitUntil([&] { return log.Take(refusal) == 1; }, CrossAppAd::RetryDelay + 5));
+            EXPECT_EQ(Server().RequestCount(IconPath), requests + 1);
+            EXPECT_FALSE(Ad()->IsReady());
+
+            Server().Restore(IconPath);
+            ASSERT_TRUE(WaitForAd(CrossAppAd::RetryDelay + 5));
+            EXPECT_EQ(Ad()->IconSprite()->Size(), Vector2(512));
+        }
+        EXPECT_LT(usage::PeakMiB() - peak, 100);
+        EXPECT_LT(longestFrame, std::chrono::milliseconds(100));
+        EXPECT_LT(TimedQuit(), 1);
+        RemoveMedia();
+    }
+    ExpectPlainFailureLines();
+}
+
+TEST_F(CrossAppAdsTest, AMediumOverItsCapIsCutOffAndLeavesNothingBehind) {
+    constexpr int Cap = 1 << 20;
+    options.configOverrides["LocalServices"] =
+        fmt::format(R"({{"http": {{"maxDownloadBytes": {}, "settlesBetweenFrames": false}}}})", Cap);
+    const struct {
+        const char* name;
+        const char* path;
+        ServerReply reply;
+        const char* medium;
+        const char* error;
+    } cases[] = {
+        {"a video without end", VideoPath, {.fault = ServerReply::Fault::Endless}, "video", "Video download failed: "},
+        {"a video that says it is too long",
+         VideoPath,
+         {.body = std::string(Cap + 1, 'v')},
+         "video",
+         "Video download failed: "},
+        {"an icon without end", IconPath, {.fault = ServerReply::Fault::Endless}, "icon", "Icon download failed: "},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        PresetPlayer(4);
+        Start();
+        usage::ResetPeak();
+        const double peak = usage::PeakMiB();
+        WatchFrames(test.medium);
+        Server().Serve(test.path, test.reply);
+        Server().Serve(ListPath, {.body = List({App(SampleApp)})});
+
+        const auto error = std::string(test.error) + "The answer is larger than 1 MiB, the most that is taken";
+        ASSERT_TRUE(WaitUntil([&] { return log.Take(error) == 1; }));
+        EXPECT_EQ(WatchedBytes(), 0u);
+        EXPECT_EQ(Server().RequestCount(test.path), 1);
+        ExpectTheLevelToOpen();
+        EXPECT_TRUE(WaitUntil([&] { return log.Take(error) == 1; }, CrossAppAd::RetryDelay + 10));
+        EXPECT_EQ(Server().RequestCount(test.path), 2);
+        EXPECT_LE(largestFile, std::uintmax_t(Cap));
+        EXPECT_LT(longestFrame, std::chrono::milliseconds(100));
+        EXPECT_LT(usage::PeakMiB() - peak, 100);
+
+        // Mid-way through the next attempt, unless it was refused at once.
+        ASSERT_TRUE(WaitUntil([&] { return Server().RequestCount(test.path) == 3; }, CrossAppAd::RetryDelay + 5));
+        EXPECT_LT(TimedQuit(), 1);
+        EXPECT_EQ(WatchedBytes(), 0u);
+        log.Take(error);
+        RemoveMedia();
+    }
+    ExpectPlainFailureLines();
 }
 
 TEST_F(CrossAppAdsTest, AVideoThatDoesNotPlayLeavesThePopupWorking) {

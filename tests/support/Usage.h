@@ -22,4 +22,9 @@ inline double PeakMiB() {
     return StatusMiB("VmHWM:");
 }
 
+/// So that PeakMiB starts again from what is held now.
+inline void ResetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
 }  // namespace usage

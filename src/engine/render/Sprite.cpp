@@ -64,8 +64,8 @@ SpritePtr Sprite::FromTexture(Texture texture) {
     return std::make_shared<Sprite>(Pixels{std::move(texture)}, size);
 }
 
-SpritePtr Sprite::Decode(std::string_view bytes) {
-    auto texture = Texture::Decode(bytes);
+SpritePtr Sprite::Decode(std::string_view bytes, Vector2Int largest) {
+    auto texture = Texture::Decode(bytes, largest);
     return texture ? FromTexture(std::move(*texture)) : nullptr;
 }
 

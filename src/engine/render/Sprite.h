@@ -58,8 +58,8 @@ public:
     /// A square picture of a model, turned by `euler` and fitted to the frame.
     static SpritePtr FromModel(MeshPtr mesh, std::vector<MaterialPtr> materials = {}, Vector3 euler = {-15, 0, 0});
     static SpritePtr FromTexture(Texture texture);
-    /// From the bytes of a PNG or JPEG file; null when they are neither.
-    static SpritePtr Decode(std::string_view bytes);
+    /// From the bytes of a PNG or JPEG file; null when they are neither, or hold more pixels than `largest` allows.
+    static SpritePtr Decode(std::string_view bytes, Vector2Int largest);
     /// A glyph. `render` gives one byte per texel, bottom row first: 128 on the edge, rising to 255 at `spread` texels
     /// inside it and falling to 0 at `spread` texels outside.
     static SpritePtr FromDistanceField(Vector2Int size, float spread,

@@ -16,9 +16,12 @@ namespace {
 constexpr auto Protocols = "http,https";
 constexpr long MaxRedirects = 8;
 constexpr int PollMilliseconds = 50;
-// A server that never stops sending must fill neither the memory nor the disk.
+// A server that never stops sending must fill neither the memory nor the disk; downloads have a setting of their own.
 constexpr std::size_t MaxTextBytes = 8 << 20;
-constexpr std::size_t MaxFileBytes = 256 << 20;
+
+std::string SizeText(std::size_t bytes) {
+    return bytes % (1 << 20) == 0 ? fmt::format("{} MiB", bytes >> 20) : fmt::format("{} bytes", bytes);
+}
 
 std::shared_ptr<void> MakeMulti() {
     [[maybe_unused]] static const auto once = curl_global_init(CURL_GLOBAL_DEFAULT);
@@ -39,7 +42,10 @@ public:
         curl_easy_cleanup(easy);
     }
 
-    void WriteTo(const std::filesystem::path& path) { file.emplace(path); }
+    void WriteTo(const std::filesystem::path& path, std::size_t maxBytes) {
+        file.emplace(path);
+        limit = maxBytes;
+    }
 
     void Start(const std::string& address, float timeoutSeconds) {
         curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
@@ -54,6 +60,8 @@ public:
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorText);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::OnData);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        // Refused before a byte is taken when the server tells the size; counted in Take when it does not.
+        curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limit));
         curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
 
         timeout = std::chrono::duration<float>(timeoutSeconds);
@@ -71,6 +79,9 @@ public:
             response.headers[header->name] = header->value;
         }
 
+        if (isOverLimit || code == CURLE_FILESIZE_EXCEEDED) {
+            return End(fmt::format("The answer is larger than {}, the most that is taken", SizeText(limit)));
+        }
         if (code != CURLE_OK) return End(errorText[0] ? errorText : curl_easy_strerror(code));
         if (status < 200 || status > 299) return End(fmt::format("HTTP status {}", status));
         End(file && !file->Complete() ? "The file could not be written" : "");
@@ -92,7 +103,8 @@ private:
     bool Take(std::string_view bytes) {
         lastProgress = std::chrono::steady_clock::now();
         received += bytes.size();
-        if (received > (file ? MaxFileBytes : MaxTextBytes)) return false;
+        isOverLimit = received > limit;
+        if (isOverLimit) return false;
         if (file) return file->Append(bytes);
         response.body += bytes;
         return true;
@@ -110,6 +122,8 @@ private:
     WebResponse response;
     std::optional<PartialFile> file;
     std::size_t received = 0;
+    std::size_t limit = MaxTextBytes;
+    bool isOverLimit = false;
     std::chrono::steady_clock::time_point lastProgress = std::chrono::steady_clock::now();
     std::chrono::duration<float> timeout{};
     std::string refusal;
@@ -139,7 +153,7 @@ WebRequest CurlClient::Start(const std::string& address, const std::optional<std
     if (!IsWebAddress(address)) {
         transfer.Refuse("Not an http or https address");
     } else if (const auto destination = route(address)) {
-        if (file) transfer.WriteTo(*file);
+        if (file) transfer.WriteTo(*file, std::size_t(settings.maxDownloadBytes));
         transfer.Start(*destination, settings.timeoutSeconds);
     } else {
         transfer.Refuse("There is no network");

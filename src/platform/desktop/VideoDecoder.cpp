@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <dlfcn.h>
+#include <fmt/format.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -95,9 +96,13 @@ const Library& Av() {
 /// Sound is handed on this far ahead of the picture, so that the output never runs dry between frames.
 constexpr double SoundLeadSeconds = 0.25;
 constexpr std::size_t MaxWaitingPictures = 64;
-constexpr int MaxPixels = 4096 * 2304;
+/// A file whose audio lies far behind its pictures must not have them all decoded into memory to reach it.
+constexpr std::size_t MaxWaitingBytes = 32 << 20;
 /// Of the pictures handed on; a popup shows no more.
 constexpr int MaxLength = 960;
+/// Of the pictures decoded: twice as many on a side as are handed on, in either orientation. Larger ones would only
+/// cost memory and time in every frame.
+constexpr int MaxPixels = 1920 * 1088;
 
 /// `Free` takes the object, or where it empties the owner's pointer too, its address.
 template <class T, auto Library::*Free>
@@ -146,6 +151,10 @@ public:
         for (const auto* stream : std::span(container.streams, container.nb_streams)) {
             const auto* codec = Av().avcodec_find_decoder(stream->codecpar->codec_id);
             if (stream->codecpar->codec_type != type || !codec) continue;
+            if (std::int64_t{stream->codecpar->width} * stream->codecpar->height > MaxPixels) {
+                throw VideoError(fmt::format("its pictures are {} × {} pixels, more than the player takes",
+                                             stream->codecpar->width, stream->codecpar->height));
+            }
 
             Track track;
             track.stream = stream;
@@ -198,12 +207,14 @@ public:
     void AdvanceTo(double seconds) {
         for (;;) {
             while (!waiting.empty() && TimeOf(*waiting.front()) <= seconds) {
+                waitingBytes -= BytesOf(*waiting.front());
                 due = std::move(waiting.front());
                 waiting.pop_front();
                 pictureEnd = TimeOf(*due) + video->SecondsOf(due->pkt_duration);
             }
             const bool needsSound = audio && soundEnd < seconds + SoundLeadSeconds;
-            if (isExhausted || (!waiting.empty() && !needsSound) || waiting.size() >= MaxWaitingPictures) return;
+            const bool isFull = waiting.size() >= MaxWaitingPictures || waitingBytes >= MaxWaitingBytes;
+            if (isExhausted || (!waiting.empty() && !needsSound) || isFull) return;
             ReadPacket();
         }
     }
@@ -240,12 +251,21 @@ public:
 private:
     double TimeOf(const AVFrame& picture) const { return video->SecondsOf(picture.best_effort_timestamp) - start; }
 
+    static std::size_t BytesOf(const AVFrame& picture) {
+        std::size_t bytes = 0;
+        for (const auto* buffer : picture.buf) bytes += buffer ? buffer->size : 0;
+        return bytes;
+    }
+
     void ReadPacket() {
         Owned<AVPacket, &Library::av_packet_free> packet(Av().av_packet_alloc());
         isExhausted = Av().av_read_frame(container.get(), packet.get()) < 0;
         if (isExhausted) packet.reset();
 
-        for (auto& frame : video->Decode(packet.get())) waiting.push_back(std::move(frame));
+        for (auto& frame : video->Decode(packet.get())) {
+            waitingBytes += BytesOf(*frame);
+            waiting.push_back(std::move(frame));
+        }
         if (!audio) return;
         for (const auto& frame : audio->Decode(packet.get())) AppendSound(*frame);
     }
@@ -274,6 +294,7 @@ private:
     Owned<SwrContext, &Library::swr_free> resampler{Av().swr_alloc()};
 
     std::deque<Frame> waiting;
+    std::size_t waitingBytes = 0;
     Frame due;
     std::vector<std::int16_t> sound;
     double start = 0;

@@ -36,6 +36,8 @@ void DeviceSettings::Describe(engine::Fields& fields) {
 
 void HttpSettings::Describe(engine::Fields& fields) {
     DescribeDuration(fields, "timeoutSeconds", timeoutSeconds);
+    fields("maxDownloadBytes", maxDownloadBytes);
+    fields.Require(maxDownloadBytes > 0, "maxDownloadBytes", "must be above 0");
     fields("settlesBetweenFrames", settlesBetweenFrames);
 }
 

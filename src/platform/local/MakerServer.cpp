@@ -121,6 +121,12 @@ private:
             response.body = std::move(reply.body);
             return;
         }
+        if (reply.fault == ServerReply::Fault::Endless) {
+            const auto again = [body = reply.body.empty() ? std::string(4096, 'x') : reply.body](auto, auto& sink) {
+                return sink.write(body.data(), body.size());
+            };
+            return response.set_chunked_content_provider("application/octet-stream", again);
+        }
         const auto breakOff = [half = reply.body.substr(0, reply.body.size() / 2)](auto, auto, auto& sink) {
             sink.write(half.data(), half.size());
             return false;

@@ -12,8 +12,9 @@
 namespace platform {
 
 struct ServerReply {
-    /// A stalled reply never comes; a cut-off one ends halfway through its body.
-    enum class Fault { None, Stall, CutOff };
+    /// A stalled reply never comes; a cut-off one ends halfway through its body; an endless one sends its body again
+    /// and again, without a length, until the client goes.
+    enum class Fault { None, Stall, CutOff, Endless };
 
     int status = 200;
     std::string body;

@@ -35,37 +35,47 @@ engine::Routine CrossAppAd::DownloadVideo(std::filesystem::path path) {
             co_return;
         }
 
-        engine::Log::Error("Video download failed: {0}", request.Error());
+        engine::Log::Failure("Video download failed: {0}", request.Error());
         co_await engine::Seconds(RetryDelay);
     }
 }
 
 engine::Routine CrossAppAd::DownloadIcon(std::filesystem::path path) {
     for (;;) {
-        std::string error = "the file is not a PNG or JPEG picture";
+        std::string error;
         if (platform::FileExists(path)) {
-            if (TakeIcon(path)) {
+            error = TakeIcon(path);
+            if (error.empty()) {
                 engine::Log::Info("Icon already downloaded: {0}", path.string());
                 co_return;
             }
         } else {
             const auto request = platform::Http().Download(config.iconURL, path);
             while (!request.IsDone()) co_await engine::NextFrame();
-            if (request.Succeeded() && TakeIcon(path)) {
+            error = request.Succeeded() ? TakeIcon(path) : request.Error();
+            if (error.empty()) {
                 engine::Log::Info("Icon downloaded successfully to: {0}", path.string());
                 co_return;
             }
-            if (!request.Succeeded()) error = request.Error();
         }
 
-        engine::Log::Error("Icon download failed: {0}", error);
+        engine::Log::Failure("Icon download failed: {0}", error);
         co_await engine::Seconds(RetryDelay);
     }
 }
 
-bool CrossAppAd::TakeIcon(const std::filesystem::path& path) {
+std::string CrossAppAd::TakeIcon(const std::filesystem::path& path) {
     const auto bytes = platform::ReadBytes(path);
-    iconSprite = bytes ? engine::Sprite::Decode(*bytes) : nullptr;
-    if (!iconSprite) platform::RemoveFile(path);
-    return iconSprite != nullptr;
+    const auto size = bytes ? engine::Texture::SizeOf(*bytes) : std::nullopt;
+    std::string error;
+    if (!size) {
+        error = "the file is not a PNG or JPEG picture";
+    } else if (glm::any(glm::greaterThan(*size, Vector2Int(LargestIcon)))) {
+        error = fmt::format("the picture is {} × {} pixels, more than the {} × {} that it is shown at", size->x,
+                            size->y, LargestIcon, LargestIcon);
+    } else if (iconSprite = engine::Sprite::Decode(*bytes, Vector2Int(LargestIcon)); !iconSprite) {
+        error = "the picture cannot be decoded";
+    }
+    if (!error.empty()) platform::RemoveFile(path);
+    return error;
 }

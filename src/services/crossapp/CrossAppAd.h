@@ -15,6 +15,9 @@ class CrossAppAd {
 public:
     /// Seconds of game time between two attempts at a medium.
     static constexpr float RetryDelay = 5;
+    /// Pixels on a side. The popup shows the icon at most some 330 units wide, which is under 1024 pixels on any screen
+    /// up to 2160 pixels wide; a larger picture would only take memory.
+    static constexpr int LargestIcon = 1024;
 
     /// `adData` must outlive the ad.
     CrossAppAd(CrossAppAdConfig adConfig, CrossAppAdDataPersistent& adData)
@@ -35,8 +38,8 @@ public:
 private:
     engine::Routine DownloadVideo(std::filesystem::path path);
     engine::Routine DownloadIcon(std::filesystem::path path);
-    /// An icon that does not decode is deleted.
-    bool TakeIcon(const std::filesystem::path& path);
+    /// Empty when the icon is taken; otherwise why not. An icon that does not decode is deleted.
+    std::string TakeIcon(const std::filesystem::path& path);
 
     CrossAppAdConfig config;
     CrossAppAdDataPersistent& data;
