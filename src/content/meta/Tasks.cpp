@@ -61,9 +61,9 @@ struct Badge {
 
 Badge BadgeOf(TaskKind kind) {
     switch (kind) {
-        case TaskKind::Feed: return {palette::Blue, "share"};
-        case TaskKind::Picture: return {palette::Gem, "heart"};
-        case TaskKind::Clip: return {palette::Ink, "play"};
+        case TaskKind::Feed: return {palette::Orange, "share"};
+        case TaskKind::Picture: return {palette::Blue, "picture"};
+        case TaskKind::Clip: return {palette::Gem, "heart"};
         case TaskKind::Post: return {palette::Purple, "star"};
     }
     return {palette::Blue, "share"};

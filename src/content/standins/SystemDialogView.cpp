@@ -17,7 +17,8 @@ struct Look {
 
 constexpr Look LookOf(Kind kind) {
     switch (kind) {
-        case Kind::Share: return {"heart", "SHARE", "CANCEL", "Sharing copies this to your clipboard."};
+        // A post whose picture is a clip shows the game's own picture in its place.
+        case Kind::Share: return {"share-picture", "SHARE", "CANCEL", "Sharing copies this to your clipboard."};
         case Kind::Permission: return {"bell", "ALLOW", "DENY", "Reminders appear while the game is open."};
         case Kind::Review: return {"star", "POST", "NOT NOW", "Nothing leaves this computer."};
     }
@@ -35,9 +36,8 @@ void SystemDialogView::Build() {
     auto& frame = kit::Plate(*panel, {0, 165}, {540, 260});
     picture = kit::Icon(frame, {}, 220);
     picture->Rect().SetSize({500, 220});
-    text = kit::Paragraph(*panel, {0, -65}, {540, 170}, "", 38);
-    footnote = kit::Paragraph(*panel, {0, -185}, {540, 40}, "", 26);
-    footnote->SetAlpha(0.6f);
+    text = kit::Paragraph(*panel, {0, -65}, {540, 170}, "", 34);
+    footnote = kit::Paragraph(*panel, {0, -190}, {540, 40}, "", 26);
 
     auto& decline = kit::Button(*panel, "Decline", {-140, 95, anchor::Bottom}, {260, 110}, palette::Red);
     auto& accept = kit::Button(*panel, "Accept", {140, 95, anchor::Bottom}, {260, 110}, palette::Green);
@@ -62,7 +62,7 @@ void SystemDialogView::Open(const platform::SystemDialog& dialog) {
     picture->SetSprite(dialog.picture ? dialog.picture : engine::Sprite::Named(look.icon));
     text->SetText(dialog.link.empty()
                       ? dialog.text
-                      : fmt::format("{}\n<size=24><color=#1F7FE0>{}</color></size>", dialog.text, dialog.link));
+                      : fmt::format("{}\n<size=30><color=#1F7FE0>{}</color></size>", dialog.text, dialog.link));
     footnote->SetText(look.footnote);
     acceptCaption->SetText(look.accept);
     declineCaption->SetText(look.decline);
