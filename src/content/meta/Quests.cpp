@@ -63,12 +63,13 @@ QuestsViewItem& QuestRow(RectObject& root, const RowLook& look) {
         const float descriptionWidth = textWidth - 110;
         row.descriptionText = kit::Label(root, {textX + descriptionWidth / 2, 0}, {descriptionWidth, 40}, "",
                                          {look.textSize, palette::Ink, kit::Align::Left});
-        row.progressText = kit::Label(root, {rewardX - 60, 0}, {104, 40}, "", {look.textSize, engine::colors::Black});
+        row.progressText =
+            kit::Label(root, {rewardX - 60, 0}, {104, 40}, "", {look.textSize + 2, engine::colors::Black});
     } else {
         row.descriptionText = kit::Label(root, {textX + textWidth / 2, 18}, {textWidth, 44}, "",
                                          {look.textSize, palette::Ink, kit::Align::Left});
-        row.progressText = kit::Label(root, {textX + textWidth / 2, -22}, {textWidth, 36}, "",
-                                      {look.textSize, engine::colors::Black, kit::Align::Left});
+        row.progressText = kit::Label(root, {textX + textWidth / 2, -23}, {textWidth, 40}, "",
+                                      {look.textSize + 2, engine::colors::Black, kit::Align::Left});
     }
     kit::Icon(root, {rewardX + 26, 0}, look.markSize * 0.72f, "coin");
     row.rewardText =

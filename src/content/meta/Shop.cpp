@@ -43,9 +43,9 @@ void AddCooldown(Item& item, HyperCasualButton& button, int timerId) {
 
     auto& shown = kit::Hidden(kit::Group(button, "Timer"));
     // The clock on the left, and the time over the rest of the face.
-    kit::Icon(shown, {-ItemButtonSize.x / 2 + 30, 4}, 40, "clock");
+    kit::Icon(shown, {-ItemButtonSize.x / 2 + 26, 4}, 34, "clock");
     auto& view = shown.Add<TimerView>();
-    view.timeTextField = kit::Label(shown, {22, 4}, {ItemButtonSize.x - 48, 56}, "", {30});
+    view.timeTextField = kit::Label(shown, {26, 4}, {ItemButtonSize.x - 64, 60}, "", {36});
 
     auto& timer = item.Object().template Add<TimerRealtime>();
     timer.id = timerId;

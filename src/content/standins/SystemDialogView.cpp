@@ -2,6 +2,7 @@
 
 #include "content/kit/Panels.h"
 #include "platform/local/StandIns.h"
+#include "screens/tasks/ShareManager.h"
 
 namespace content {
 namespace {
@@ -17,12 +18,18 @@ struct Look {
 
 constexpr Look LookOf(Kind kind) {
     switch (kind) {
-        // A post whose picture is a clip shows the game's own picture in its place.
         case Kind::Share: return {"share-picture", "SHARE", "CANCEL", "Sharing copies this to your clipboard."};
         case Kind::Permission: return {"bell", "ALLOW", "DENY", "Reminders appear while the game is open."};
         case Kind::Review: return {"star", "POST", "NOT NOW", "Nothing leaves this computer."};
     }
     return {};
+}
+
+/// A post whose picture is a clip shows the game's own picture in its place.
+engine::SpritePtr FallbackPicture(Kind kind, const Look& look) {
+    const auto& share = ShareManager::Instance;
+    if (kind == Kind::Share && share && share->screenshot) return share->screenshot;
+    return engine::Sprite::Named(look.icon);
 }
 
 }  // namespace
@@ -59,7 +66,7 @@ void SystemDialogView::OnUpdate() {
 void SystemDialogView::Open(const platform::SystemDialog& dialog) {
     const auto look = LookOf(dialog.kind);
     title->SetText(dialog.title);
-    picture->SetSprite(dialog.picture ? dialog.picture : engine::Sprite::Named(look.icon));
+    picture->SetSprite(dialog.picture ? dialog.picture : FallbackPicture(dialog.kind, look));
     text->SetText(dialog.link.empty()
                       ? dialog.text
                       : fmt::format("{}\n<size=30><color=#1F7FE0>{}</color></size>", dialog.text, dialog.link));
