@@ -10,6 +10,7 @@
 #include "services/shop/IAPManager.h"
 #include "services/shop/IAPShopPopup.h"
 #include "services/shop/NeedMoreMoneyPopup.h"
+#include "ui/buttons/BaseButton.h"
 #include "ui/tutorial/TutorialViewMask.h"
 
 namespace {
@@ -34,23 +35,50 @@ protected:
         return smallest;
     }
 
-    void ExpectReadable(const SceneObject& root) {
+    /// A local rectangle of an object, in screen pixels.
+    static engine::Rectangle OnScreen(const SceneObject& object, const engine::Rectangle& local) {
+        const auto& canvas = *engine::Canvas::Of(object);
+        const Vector2 a = canvas.LocalToScreen(object, local.min);
+        const Vector2 b = canvas.LocalToScreen(object, local.max);
+        return {glm::min(a, b), glm::max(a, b)};
+    }
+
+    /// Texts that are not a button's own keep this many units from every button.
+    static void ExpectClearOfButtons(const SceneObject& root) {
+        constexpr float Gap = 6;
+        const float gap = Gap * engine::Canvas::PixelsPerUnit();
+        for (const auto* label : root.FindAllInChildren<engine::Label>()) {
+            if (!label->Object().IsActiveInScene() || label->Text().empty()) continue;
+            if (label->Object().FindInParents<BaseButton>()) continue;
+            const auto text = OnScreen(label->Object(), label->TextBounds());
+            for (const auto* button : root.FindAllInChildren<BaseButton>()) {
+                if (!button->Object().IsActiveInScene()) continue;
+                const auto face = OnScreen(button->Object(), button->Rect().LocalRect());
+                const bool isApart = text.max.x + gap <= face.min.x || face.max.x + gap <= text.min.x ||
+                                     text.max.y + gap <= face.min.y || face.max.y + gap <= text.min.y;
+                EXPECT_TRUE(isApart) << "\"" << label->Text() << "\" touches " << button->Object().Path();
+            }
+        }
+    }
+
+    void ExpectTidy(const SceneObject& root) {
         const auto smallest = SmallestText(root);
         EXPECT_GE(smallest.size, 24) << root.Name() << ": \"" << smallest.text << "\"";
+        ExpectClearOfButtons(root);
     }
 };
 
-TEST_F(ScreenLooksTest, TheSmallWindowsWriteAtLeast24UnitsHigh) {
+TEST_F(ScreenLooksTest, TheSmallWindowsWriteAtLeast24UnitsHighAndClearOfTheirButtons) {
     Play();
     Tap("BuyCells");
     Wait(0.5f);
     ASSERT_TRUE(Sees("Not enough")) << DescribeScreen();
-    ExpectReadable(IAPManager::Instance->NeedMoreMoneyPopup()->Object());
+    ExpectTidy(IAPManager::Instance->NeedMoreMoneyPopup()->Object());
     Tap("CloseNeedMore");
 
     Tap("Quests");
     Wait(0.5f);
-    ExpectReadable(*Get<QuestsSidePanel>().questsView);
+    ExpectTidy(*Get<QuestsSidePanel>().questsView);
     Tap("HideQuests");
 
     Tap("Home");
@@ -60,7 +88,7 @@ TEST_F(ScreenLooksTest, TheSmallWindowsWriteAtLeast24UnitsHigh) {
     Tap("ShopFree");
     Wait(1);
     ASSERT_TRUE(Sees("05:59:5")) << DescribeScreen();
-    ExpectReadable(IAPManager::Instance->ShopPopup()->Object());
+    ExpectTidy(IAPManager::Instance->ShopPopup()->Object());
     Tap("CloseShop");
     Wait(0.5f);
 
@@ -71,7 +99,7 @@ TEST_F(ScreenLooksTest, TheSmallWindowsWriteAtLeast24UnitsHigh) {
     const auto& cell = *Get<CollectionWindow>().collectionMenus[CollectionWindow::Drinks]->CurrentItems().at(0);
     TapAt(PixelOf(cell.Object().Position()));
     Wait(0.5f);
-    ExpectReadable(Get<CollectionItemWindow>().Object());
+    ExpectTidy(Get<CollectionItemWindow>().Object());
 }
 
 /// Depth first is the order in which a canvas draws; a canvas of a higher order comes after all of this one.
