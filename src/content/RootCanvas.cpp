@@ -41,13 +41,13 @@ void BuildRootCanvas(const Stage& stage) {
     ui.useDimmer = true;
     ui.backgroundDimmer = kit::Hidden(kit::Backdrop(canvas));
     ui.content = kit::Group(canvas, "Content");
+    kit::Group(canvas, kit::TopLayerName);
 
+    // Last, so that they stay in sight over every window and cover while rewards fly to them.
     const auto& gold = kit::Counter(canvas, {116, -54, anchor::TopLeft}, CurrencyId::Bills);
     const auto& gems = kit::Counter(canvas, {-116, -54, anchor::TopRight}, CurrencyId::Gems);
     ui.attractablePSGold = FlyToCounter(canvas, gold);
     ui.attractablePSGems = FlyToCounter(canvas, gems);
-
-    kit::Group(canvas, kit::TopLayerName);
 }
 
 }  // namespace content

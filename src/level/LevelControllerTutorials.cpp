@@ -109,6 +109,8 @@ Routine TeachPurchase() {
 
 Routine TeachMerge(Pair pair, Event<Item&>* onMerged) {
     const Heard merged(*onMerged);
+    // One hand at a time: a tap hint that is still fading out goes at once.
+    HUD::Instance->GetTutorialViewTap().HideNow();
     HUD::Instance->TutorialMerge().SetTargets(pair.from->Object(), pair.to->Object());
     HUD::Instance->TutorialMerge().Show();
     while (!merged) co_await NextFrame();

@@ -9,6 +9,7 @@
 #include "screens/completed/CompletedWindow.h"
 #include "ui/buttons/HyperCasualButton.h"
 #include "ui/tutorial/TutorialViewMerge.h"
+#include "ui/tutorial/TutorialViewTap.h"
 
 using LevelFlowTest = LevelFixture;
 
@@ -63,6 +64,8 @@ TEST_F(LevelFlowTest, TheTutorialLeadsThroughARoundAPurchaseAndAMergeAndOnlyThen
     Wait(1);
     EXPECT_FALSE(CanPress("Start")) << "the mask leaves only Buy";
     Tap("Buy");
+    ASSERT_TRUE(WaitUntil([] { return !HUD::Instance->TutorialMerge().IsHidden(); }, 2));
+    EXPECT_FALSE(HUD::Instance->GetTutorialViewTap().Object().IsActiveInScene()) << "one hand at a time";
     Wait(0.5f);
     ASSERT_EQ(Board().Items().size(), 2u);
     EXPECT_FALSE(CanClick("Start"));

@@ -61,6 +61,7 @@ TEST_F(CollectionTest, ADiscoveredDrinkOpensItsCellAndIsUpgradedForAVideo) {
     EXPECT_TRUE(Board().IsItemUpgraded(5));
     EXPECT_EQ(CellOf(Page::Drinks, 4).CurrentState(), State::Upgraded);
     EXPECT_FALSE(CanClick("UPGRADE"));
+    EXPECT_TRUE(CanPress("UPGRADED")) << "the button says what has been done";
 
     Tap("CloseViewer");
     Wait(0.3f);

@@ -1,4 +1,7 @@
+#include <set>
+
 #include "engine/canvas/Image.h"
+#include "engine/render/Sprite.h"
 #include "level/GameManager.h"
 #include "level/input/PlayerController.h"
 #include "merge/MergeSystem.h"
@@ -7,6 +10,7 @@
 #include "platform/Store.h"
 #include "screens/MainMenu.h"
 #include "screens/tasks/FacebookManager.h"
+#include "screens/tasks/ShareManager.h"
 #include "screens/tasks/TaskViewItem.h"
 #include "screens/tasks/TasksWindow.h"
 #include "services/application/CurrencyControllerMediator.h"
@@ -259,6 +263,34 @@ TEST_F(TasksTest, SettingsShareTheGameWithItsPictureAndPayNothing) {
               balance.AmountOf(CurrencyId::Bills));
     EXPECT_TRUE(log.WasLogged("Share Sheet was closed. Result code: Clipboard"));
     EXPECT_FALSE(Window().taskItems[1]->IsCompleted());
+}
+
+TEST_F(TasksTest, OnceThereIsAScreenTheSharesShowAndSendTheGameRenderedFromItsModels) {
+    Start();
+    for (int frame = 0; frame < 3; ++frame) {
+        Draw();
+        Step();
+    }
+    const auto picture = ShareManager::Instance->screenshot;
+    const auto* pixels = std::get_if<engine::Sprite::Pixels>(&picture->GetSource());
+    ASSERT_TRUE(pixels) << "still the settings' drawing";
+    std::set<std::uint32_t> colors;
+    for (const auto& pixel : pixels->texture.pixels) colors.insert(pixel.r << 16 | pixel.g << 8 | pixel.b);
+    EXPECT_GT(colors.size(), 500u) << "a rendered scene, not a flat card";
+
+    // The post's picture is a clip, and its dialog shows the game's picture in its place.
+    Tap("Tasks");
+    Tap("Task1/ShareTask");
+    const auto images = Game().GetScene().Root().FindAllInChildren<engine::Image>();
+    EXPECT_TRUE(std::ranges::any_of(images, [&](const engine::Image* image) {
+        return image->Object().IsActiveInScene() && image->GetSprite() == picture;
+    }));
+    Tap("Accept");
+    Wait(0.2f);
+
+    Share(2);
+    EXPECT_EQ(Local().shareSheet.lastContent.value().image, picture);
+    EXPECT_TRUE(std::filesystem::exists(platform::DataFile("Image.png").value()));
 }
 
 }  // namespace

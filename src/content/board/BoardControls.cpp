@@ -38,14 +38,14 @@ IdleButtonProgress& AddBuyButton(RectObject& buttons, MergeSystem::IdleProgress&
 /// It grows out of the buy button, and shows at four fifths of this size. It keeps to the screen's left edge, where
 /// it covers no more of the locked row above than its lock, and leaves the row's text to be read.
 void AddVideoBubble(RectObject& buttons, HyperCasualButton& buyButton) {
-    constexpr Vector2 Size{224, 140};
+    constexpr Vector2 Size{228, 140};
     constexpr float X = -360 + 8 + Size.x * 0.8f / 2;
     auto& bubble = kit::Group(buttons, "BuyWithVideo", {X, ButtonsY + 80, anchor::Bottom}, Size);
     bubble.SetPivot(anchor::Bottom);
     kit::Speech(bubble, {}, Size);
     auto& popup = bubble.Add<PopupBuyWithVideo>();
     popup.parentButton = buyButton;
-    popup.videoButton = kit::VideoButton(bubble, "FreeDrink", {}, {184, 100}, "FREE");
+    popup.videoButton = kit::VideoButton(bubble, "FreeDrink", {}, {198, 100}, "FREE");
     popup.closeButton = kit::CloseButton(bubble, "CloseFreeDrink", {-22, 6, anchor::TopRight});
 }
 

@@ -134,29 +134,47 @@ void AddPages(CollectionWindow& window, RectObject& panel) {
     menu.menusSmoothness = 0.18f;
 }
 
+/// Says on the upgrade button what the video has done, once it has been watched.
+class UpgradeCaption : public Component {
+public:
+    Ref<HyperCasualButtonRewardedVideo> button;
+    std::string offer;
+    std::string done;
+
+private:
+    void OnLateUpdate() override {
+        const bool isDone = button->CurrentState() == HyperCasualButtonVideo::State::Watched;
+        if (const auto& text = isDone ? done : offer; button->Text().Text() != text) button->Text().SetText(text);
+    }
+};
+
 CollectionItemWindow& AddViewer(const Stage& stage, CollectionWindow& window) {
-    constexpr Vector2 ModelPlace{0, 135};
-    constexpr float RowsY = -85;
+    constexpr Vector2 ModelPlace{0, 125};
+    constexpr float RowsY = -95;
 
     auto& dimmer = kit::Backdrop(window);
     auto& viewer = kit::Group(window, "Viewer").Add<CollectionItemWindow>();
     stage.config.Read("CollectionItemWindow", viewer);
     viewer.dimmer = dimmer;
 
-    auto& panel = kit::Panel(viewer, {560, 720});
+    auto& panel = kit::Panel(viewer, {560, 740}, "COLLECTION", palette::Purple);
     kit::Rays(panel, ModelPlace, 430, palette::Gold.WithAlpha(0.55f));
     viewer.itemContainer = kit::Group(panel, "Model", ModelPlace);
     viewer.itemContainer->SetLocalEuler({-12, 0, 0});
-    viewer.upgradeIndicator = kit::Icon(panel, {75, -75, anchor::TopLeft}, 96, "star").Object();
+    viewer.upgradeIndicator = kit::Icon(panel, {78, -150, anchor::TopLeft}, 96, "star").Object();
 
     viewer.infoText = kit::Paragraph(kit::Group(panel, "Info", {0, RowsY}), {}, {490, 90}, "", 34);
     auto& amount = kit::Group(kit::Group(panel, "Amount", {0, RowsY}), "Value", {});
     kit::Icon(amount, {-60, 0}, 64, "coin");
     viewer.priceInfoText = kit::Label(amount, {85, 0}, {210, 64}, "", {52, palette::Gold, kit::Align::Left});
 
-    kit::Plate(panel, {0, -235}, {500, 196});
-    viewer.upgradeButtonInfoText = kit::Label(panel, {0, -172}, {470, 46}, "", {.size = 34});
-    viewer.upgradeButton = kit::VideoButton(panel, "UpgradeItem", {0, -260}, {400, 112}, "UPGRADE");
+    kit::Plate(panel, {0, -250}, {500, 206});
+    viewer.upgradeButtonInfoText = kit::Label(panel, {0, -180}, {470, 46}, "", {.size = 34});
+    viewer.upgradeButton = kit::VideoButton(panel, "UpgradeItem", {0, -282}, {400, 112}, "UPGRADE");
+    auto& caption = panel.Add<UpgradeCaption>();
+    caption.button = viewer.upgradeButton;
+    caption.offer = "UPGRADE";
+    caption.done = "UPGRADED";
     viewer.closeButton = kit::CloseButton(panel, "CloseViewer");
     return viewer;
 }

@@ -10,8 +10,8 @@ class UIWindow;
 
 namespace kit {
 
-// The root canvas, from the back: the shared dimmer, the content layer, the counters with their particles, the top
-// layer. The counters take the top 110 units of the screen, on the left and on the right.
+// The root canvas, from the back: the shared dimmer, the content layer, the top layer, the counters with their
+// particles. The counters take the top 110 units of the screen, on the left and on the right, over everything.
 
 inline constexpr auto TopLayerName = "TopLayer";
 
@@ -20,7 +20,7 @@ RectObject& ContentLayer(const content::Stage& stage);
 /// How high the middle of the board stands above the bottom of the content layer. On a 9:16 screen that is the
 /// layer's middle; taller screens show more sky, while the board keeps its place over the bottom.
 inline constexpr float BoardMiddleY = 590;
-/// The whole screen, above the counters: for covers, the banner's place and developers' tools.
+/// The whole screen, above every window: for covers, the banner's place, developers' tools and the device's dialogs.
 RectObject& TopLayer(const content::Stage& stage);
 
 /// A dimmer of its parent's own that reaches over the whole screen and catches the pointer. Add it first.

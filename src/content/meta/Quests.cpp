@@ -37,6 +37,13 @@ void AddCover(QuestsViewItem::Cover& cover, RectObject& row, const std::string& 
     cover.cover = group.Add<engine::CanvasGroup>();
 }
 
+/// A ball as large as the goal's picture, which it covers.
+engine::Image& ResultMark(RectObject& row, float x, float size, Color color, const std::string& icon) {
+    auto& ball = kit::Ball(row, {x, 0}, size, color);
+    kit::Icon(ball, {}, size * 0.6f, icon);
+    return kit::Hidden(ball);
+}
+
 QuestsViewItem& QuestRow(RectObject& root, const RowLook& look) {
     root.SetSize(look.size);
     auto& row = root.Add<QuestsViewItem>();
@@ -46,7 +53,8 @@ QuestsViewItem& QuestRow(RectObject& root, const RowLook& look) {
 
     const float left = -look.size.x / 2;
     const float markX = left + 14 + look.markSize / 2;
-    kit::Pill(root, {markX, 0}, Vector2(look.markSize), palette::Sand);
+    // The goal, until the quest's mark covers it.
+    kit::Icon(root, {markX, 0}, look.markSize, "quests");
 
     const float textX = markX + look.markSize / 2 + 12;
     const float rewardX = look.size.x / 2 - 120;
@@ -56,12 +64,12 @@ QuestsViewItem& QuestRow(RectObject& root, const RowLook& look) {
         row.descriptionText = kit::Label(root, {textX + descriptionWidth / 2, 0}, {descriptionWidth, 40}, "",
                                          {look.textSize, palette::Ink, kit::Align::Left});
         row.progressText =
-            kit::Label(root, {rewardX - 60, 0}, {104, 40}, "", {look.textSize - 2, engine::colors::Black});
+            kit::Label(root, {rewardX - 60, 0}, {104, 40}, "", {look.textSize + 2, engine::colors::Black});
     } else {
         row.descriptionText = kit::Label(root, {textX + textWidth / 2, 18}, {textWidth, 44}, "",
                                          {look.textSize, palette::Ink, kit::Align::Left});
-        row.progressText = kit::Label(root, {textX + textWidth / 2, -22}, {textWidth, 34}, "",
-                                      {look.textSize - 2, engine::colors::Black, kit::Align::Left});
+        row.progressText = kit::Label(root, {textX + textWidth / 2, -23}, {textWidth, 40}, "",
+                                      {look.textSize + 2, engine::colors::Black, kit::Align::Left});
     }
     kit::Icon(root, {rewardX + 26, 0}, look.markSize * 0.72f, "coin");
     row.rewardText =
@@ -69,8 +77,8 @@ QuestsViewItem& QuestRow(RectObject& root, const RowLook& look) {
 
     AddCover(row.successCover, root, "SuccessCover", palette::Green);
     AddCover(row.failCover, root, "FailCover", palette::Red);
-    row.checkmark.checkmark = kit::Icon(root, {markX, 2}, look.markSize * 1.1f, "check", palette::Green);
-    row.checkmark.cross = kit::Icon(root, {markX, 0}, look.markSize, "close", palette::Red);
+    row.checkmark.checkmark = ResultMark(root, markX, look.markSize, palette::Green, "check");
+    row.checkmark.cross = ResultMark(root, markX, look.markSize, palette::Red, "close");
     return row;
 }
 

@@ -20,8 +20,8 @@ constexpr Vector2 PanelSize{650, 700};
 constexpr Vector2 PanelAt{0, -10};
 constexpr Vector2 GroupSize{590, 540};
 constexpr Vector2 ItemSize{580, 214};
-constexpr Vector2 ItemButtonSize{210, 104};
-constexpr float ItemButtonX = 165;
+constexpr Vector2 ItemButtonSize{196, 104};
+constexpr float ItemButtonX = 178;
 constexpr float MenuButtonSize = 112;
 
 // Every timer of the game keeps its countdown under its own id.
@@ -42,9 +42,10 @@ void AddCooldown(Item& item, HyperCasualButton& button, int timerId) {
     if (button.iconRect) MoveInto(get, *button.iconRect);
 
     auto& shown = kit::Hidden(kit::Group(button, "Timer"));
-    kit::Icon(shown, {-ItemButtonSize.x / 2 + 38, 4}, 46, "clock");
+    // The clock on the left, and the time over the rest of the face.
+    kit::Icon(shown, {-ItemButtonSize.x / 2 + 26, 4}, 34, "clock");
     auto& view = shown.Add<TimerView>();
-    view.timeTextField = kit::Label(shown, {24, 4}, {136, 56}, "", {30});
+    view.timeTextField = kit::Label(shown, {26, 4}, {ItemButtonSize.x - 64, 60}, "", {36});
 
     auto& timer = item.Object().template Add<TimerRealtime>();
     timer.id = timerId;
@@ -52,15 +53,16 @@ void AddCooldown(Item& item, HyperCasualButton& button, int timerId) {
     item.Timer = timer;
 }
 
-/// The card's look: a picture of the reward, what it is, how much, and a way to learn more.
+/// The card's look: a picture of the reward, what it is, how much, and a way to learn more. The texts keep clear of
+/// the button on the right.
 void AddCard(IAPShopItem& item, RectObject& root, const std::string& description, const std::string& info) {
     root.SetSize(ItemSize);
     kit::Card(root, {}, ItemSize, palette::White, 30);
-    kit::Pill(root, {-190, 0}, Vector2(164), palette::Gold.WithAlpha(0.3f));
-    item.icon = kit::Icon(root, {-190, 4}, 140, "coins");
-    item.descriptionTextField = kit::Label(root, {-8, 50}, {200, 48}, description, {30, palette::Ink});
-    kit::Icon(root, {-72, -24}, 54, "coin");
-    item.amountTextField = kit::Label(root, {10, -22}, {120, 70}, "", {56, palette::Gold, kit::Align::Left});
+    kit::Pill(root, {-200, 0}, Vector2(150), palette::Gold.WithAlpha(0.3f));
+    item.icon = kit::Icon(root, {-200, 4}, 128, "coins");
+    item.descriptionTextField = kit::Label(root, {-22, 50}, {176, 48}, description, {30, palette::Ink});
+    kit::Icon(root, {-86, -24}, 50, "coin");
+    item.amountTextField = kit::Label(root, {0, -22}, {116, 70}, "", {56, palette::Gold, kit::Align::Left});
 
     item.infoText = info;
     item.infoButton = kit::IconButton(root, "ShopInfo", {30, -30, anchor::TopLeft}, palette::Blue, "info", 52);
@@ -135,10 +137,12 @@ IAPShopPopup& ShopPopup(RectObject& root) {
 
 /// A bubble over the board, since the price buttons that show it stand there.
 NeedMoreMoneyPopup& NeedMoreBubble(RectObject& root) {
-    root.SetSize({540, 290}).SetAnchor(anchor::Bottom).SetAnchoredPosition({0, kit::BoardMiddleY + 170});
+    constexpr Vector2 Size{540, 330};
+    root.SetSize(Size).SetAnchor(anchor::Bottom).SetAnchoredPosition({0, kit::BoardMiddleY + 170});
     auto& popup = root.Add<NeedMoreMoneyPopup>();
     kit::SetUpBubble(popup, "Not enough to pay for that.\nThe shop has free gold!", kit::Tail::None);
-    popup.textField->Rect().SetAnchoredPosition({0, 52}).SetSize({470, 120});
+    kit::Ribbon(*popup.popup, {0, -6, anchor::Top}, {Size.x * 0.56f, 92}, "NEED MORE", palette::Red);
+    popup.textField->Rect().SetAnchoredPosition({0, 26}).SetSize({470, 100});
     popup.closeButton = kit::CloseButton(*popup.popup, "CloseNeedMore", {-4, -4, anchor::TopRight});
 
     auto& shopButton =

@@ -3,6 +3,10 @@
 #include <set>
 
 #include "content/kit/Kit.h"
+#include "content/models/Poster.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/Renderer.h"
 #include "screens/tasks/FacebookManager.h"
 #include "screens/tasks/ShareManager.h"
 #include "screens/tasks/TaskItems.h"
@@ -37,7 +41,7 @@ struct TaskRow {
 
 struct TasksSettings {
     std::vector<TaskRow> Tasks;
-    /// assets/sprites/NAME.svg, drawn large when it is shared.
+    /// assets/sprites/NAME.svg, shared where the game's own picture cannot be rendered.
     std::string SharedPicture = "share-picture";
 
     void Describe(engine::Fields& fields) {
@@ -61,9 +65,9 @@ struct Badge {
 
 Badge BadgeOf(TaskKind kind) {
     switch (kind) {
-        case TaskKind::Feed: return {palette::Blue, "share"};
-        case TaskKind::Picture: return {palette::Gem, "heart"};
-        case TaskKind::Clip: return {palette::Ink, "play"};
+        case TaskKind::Feed: return {palette::Orange, "share"};
+        case TaskKind::Picture: return {palette::Blue, "picture"};
+        case TaskKind::Clip: return {palette::Gem, "heart"};
         case TaskKind::Post: return {palette::Purple, "star"};
     }
     return {palette::Blue, "share"};
@@ -143,6 +147,32 @@ void BuildWindow(const Stage& stage, const TasksSettings& settings) {
     }
 }
 
+/// Renders the game's picture once, and hands its pixels to the share, which saves them as a file. Until then, and
+/// where nothing is drawn, the settings' picture is shared.
+class PictureDeveloper : public Component {
+public:
+    /// As large as the picture is drawn alone.
+    static constexpr engine::Vector2Int Size{512, 256};
+
+    Ref<ShareManager> share;
+    engine::SpritePtr picture;
+
+private:
+    /// As soon as there is something to draw with.
+    void OnUpdate() override {
+        if (!engine::Renderer::Exists()) return;
+        SetEnabled(false);
+        engine::Material material;
+        material.texture = picture;
+        target.Blit(material);
+        target.ReadBack([share = share](std::optional<engine::Texture> pixels) {
+            if (pixels && share) share->screenshot = engine::Sprite::FromTexture(std::move(*pixels));
+        });
+    }
+
+    engine::RenderTarget target{Size};
+};
+
 }  // namespace
 
 void BuildTasks(const Stage& stage) {
@@ -150,7 +180,11 @@ void BuildTasks(const Stage& stage) {
     BuildWindow(stage, settings);
 
     stage.AddConfigured<FacebookManager>("FacebookManager");
-    stage.AddConfigured<ShareManager>("ShareManager").screenshot = engine::Sprite::Named(settings.SharedPicture);
+    auto& share = stage.AddConfigured<ShareManager>("ShareManager");
+    share.screenshot = engine::Sprite::Named(settings.SharedPicture);
+    auto& developer = share.Object().Add<PictureDeveloper>();
+    developer.share = share;
+    developer.picture = SharePicture();
 }
 
 }  // namespace content

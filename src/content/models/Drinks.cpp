@@ -46,10 +46,10 @@ void AddCap(MeshBuilder& mesh, float radius, float top, Color color, float heigh
     mesh.Cylinder(radius, height, 0.04f, 14).Move({0, top - height / 2, 0}).Paint(color);
 }
 
-/// On the front and the back, so that one is in sight while the drink spins.
+/// On the front and the back, so that one is in sight while the drink spins. Enough rings to look round.
 void AddEmblems(MeshBuilder& mesh, const engine::Outline& shape, float radius, float height, Color color) {
     for (const float turn : {0.0f, 180.0f}) {
-        mesh.Inflate(shape, 0.16f, 2).Move({0, height, -radius}).Rotate({0, turn, 0}).Paint(color);
+        mesh.Inflate(shape, 0.16f, 5).Move({0, height, -radius}).Rotate({0, turn, 0}).Paint(color);
     }
 }
 
@@ -69,7 +69,7 @@ void SlimCan(MeshBuilder& mesh, Color color) {
 
 void FatCan(MeshBuilder& mesh, Color color) {
     Turn(mesh, {{0.62f, 0.1f, color}, {0.62f, 0.38f, Cream}, {0.62f, 0.74f, color}, {0.62f, 1.02f}});
-    AddEmblems(mesh, outline::Circle(0.25f, {}, 14), 0.62f, 0.56f, color);
+    AddEmblems(mesh, outline::Circle(0.25f, {}, Segments), 0.62f, 0.56f, color);
     AddCanEnds(mesh, 0.62f, 1.2f);
 }
 
@@ -177,7 +177,7 @@ void Jug(MeshBuilder& mesh, Color color) {
                 {0.24f, 1.28f},
                 {0.22f, 1.48f}});
     mesh.Torus(0.3f, 0.085f, 14, 6).Rotate({90, 0, 0}).Move({0.5f, 1.08f, 0}).Paint(color);
-    AddEmblems(mesh, outline::Circle(0.17f, {}, 12), 0.6f, 0.51f, palette::Green);
+    AddEmblems(mesh, outline::Circle(0.17f, {}, Segments), 0.6f, 0.51f, palette::Green);
     AddCap(mesh, 0.29f, 1.62f, palette::Green, 0.2f);
 }
 

@@ -152,7 +152,8 @@ engine::MeshPtr PropsMesh(const Look& look) {
 
 engine::SpritePtr Icon(const Look& look) {
     return engine::Sprite::FromModel(engine::Mesh::Build([look](MeshBuilder& mesh) {
-        mesh.Extrude(engine::outline::Circle(1.75f), 0.1f).Move({0, 1.15f, 1.2f}).Paint(look.sky);
+        // A round, glossy globe of the theme's sky behind the scene, flattened so that it stays behind the props.
+        mesh.Sphere(1.75f, 48).Scale({1, 1, 0.4f}).Move({0, 1.15f, 1.6f}).Paint(look.sky);
         mesh.Sphere(1).Scale({1.7f, 0.45f, 1.2f}).Move({0, -0.25f, 0}).Paint(look.ground);
         AddProp(mesh, look.tall, {-0.35f, 0.1f, 0}, 1);
         AddProp(mesh, look.small, {0.85f, 0.08f, -0.45f}, 1);

@@ -34,7 +34,8 @@ FakeLeaderboardItem& AddRow(kit::Parent parent) {
     auto& mark = kit::Group(content, "PlayerMark");
     kit::Card(mark, {}, RowSize, palette::Gold);
 
-    auto& rank = kit::Label(content, {-190, 0}, {130, 60}, "", {36, palette::Ink});
+    // Flush right against the picture, so that the digits of every row stand in line.
+    auto& rank = kit::Label(content, {-186, 0}, {140, 60}, "", {36, palette::Ink, kit::Align::Right});
     auto& counter = rank.Object().Add<Counter>();
     counter.format = "#{0}";
     counter.label = rank;

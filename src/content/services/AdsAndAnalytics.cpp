@@ -14,7 +14,7 @@ namespace {
 
 constexpr float BannerHeight = 100;
 
-/// Over everything of the game, counters included.
+/// Over every window of the game; the counters stay in sight above it.
 template <class T>
 T& AddCover(const Stage& stage, const std::string& name) {
     auto& root = kit::Group(kit::TopLayer(stage), name);

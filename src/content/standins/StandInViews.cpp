@@ -1,6 +1,7 @@
 #include "content/standins/StandInViews.h"
 
 #include "content/kit/Basics.h"
+#include "content/kit/Panels.h"
 #include "content/standins/AdCardView.h"
 #include "content/standins/ReminderToast.h"
 #include "content/standins/SystemDialogView.h"
@@ -37,7 +38,8 @@ void BuildStandInViews(const Stage& stage) {
     screen.Add<engine::Canvas>().sortOrder = AboveTheGame;
 
     kit::Group(screen, "Banner").Add<BannerView>().Build();
-    kit::Group(screen, "SystemDialog").Add<SystemDialogView>().Build();
+    // Over every window, and under the counters, which stay in sight while a reward flies to them after a share.
+    kit::Group(kit::TopLayer(stage), "SystemDialog").Add<SystemDialogView>().Build();
     kit::Group(screen, "AdCard").Add<AdCardView>().Build();
     kit::Group(screen, "Reminder").Add<ReminderToast>().Build();
 }

@@ -2,6 +2,7 @@
 
 #include "content/kit/Panels.h"
 #include "platform/local/StandIns.h"
+#include "screens/tasks/ShareManager.h"
 
 namespace content {
 namespace {
@@ -17,11 +18,18 @@ struct Look {
 
 constexpr Look LookOf(Kind kind) {
     switch (kind) {
-        case Kind::Share: return {"heart", "SHARE", "CANCEL", "Sharing copies this to your clipboard."};
+        case Kind::Share: return {"share-picture", "SHARE", "CANCEL", "Sharing copies this to your clipboard."};
         case Kind::Permission: return {"bell", "ALLOW", "DENY", "Reminders appear while the game is open."};
         case Kind::Review: return {"star", "POST", "NOT NOW", "Nothing leaves this computer."};
     }
     return {};
+}
+
+/// A post whose picture is a clip shows the game's own picture in its place.
+engine::SpritePtr FallbackPicture(Kind kind, const Look& look) {
+    const auto& share = ShareManager::Instance;
+    if (kind == Kind::Share && share && share->screenshot) return share->screenshot;
+    return engine::Sprite::Named(look.icon);
 }
 
 }  // namespace
@@ -35,9 +43,8 @@ void SystemDialogView::Build() {
     auto& frame = kit::Plate(*panel, {0, 165}, {540, 260});
     picture = kit::Icon(frame, {}, 220);
     picture->Rect().SetSize({500, 220});
-    text = kit::Paragraph(*panel, {0, -65}, {540, 170}, "", 38);
-    footnote = kit::Paragraph(*panel, {0, -185}, {540, 40}, "", 26);
-    footnote->SetAlpha(0.6f);
+    text = kit::Paragraph(*panel, {0, -65}, {540, 170}, "", 34);
+    footnote = kit::Paragraph(*panel, {0, -190}, {540, 40}, "", 26);
 
     auto& decline = kit::Button(*panel, "Decline", {-140, 95, anchor::Bottom}, {260, 110}, palette::Red);
     auto& accept = kit::Button(*panel, "Accept", {140, 95, anchor::Bottom}, {260, 110}, palette::Green);
@@ -59,10 +66,10 @@ void SystemDialogView::OnUpdate() {
 void SystemDialogView::Open(const platform::SystemDialog& dialog) {
     const auto look = LookOf(dialog.kind);
     title->SetText(dialog.title);
-    picture->SetSprite(dialog.picture ? dialog.picture : engine::Sprite::Named(look.icon));
+    picture->SetSprite(dialog.picture ? dialog.picture : FallbackPicture(dialog.kind, look));
     text->SetText(dialog.link.empty()
                       ? dialog.text
-                      : fmt::format("{}\n<size=24><color=#1F7FE0>{}</color></size>", dialog.text, dialog.link));
+                      : fmt::format("{}\n<size=30><color=#1F7FE0>{}</color></size>", dialog.text, dialog.link));
     footnote->SetText(look.footnote);
     acceptCaption->SetText(look.accept);
     declineCaption->SetText(look.decline);

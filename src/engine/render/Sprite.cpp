@@ -1,5 +1,6 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 #include <stdexcept>
@@ -55,8 +56,9 @@ SpritePtr Sprite::Named(const std::string& name, Borders borders) {
     return named.emplace(name, std::make_shared<Sprite>(Svg{name}, Vector2(), borders))->second;
 }
 
-SpritePtr Sprite::FromModel(MeshPtr mesh, std::vector<MaterialPtr> materials, Vector3 euler) {
-    return std::make_shared<Sprite>(Icon{std::move(mesh), std::move(materials), euler}, Vector2(IconSize));
+SpritePtr Sprite::FromModel(MeshPtr mesh, std::vector<MaterialPtr> materials, Vector3 euler, Vector2 proportions) {
+    const Vector2 size = proportions * (IconSize / std::min(proportions.x, proportions.y));
+    return std::make_shared<Sprite>(Icon{std::move(mesh), std::move(materials), euler}, size);
 }
 
 SpritePtr Sprite::FromTexture(Texture texture) {

@@ -55,8 +55,9 @@ public:
 
     /// assets/sprites/NAME.svg. The same name and borders give the same sprite.
     static SpritePtr Named(const std::string& name, Borders borders = {});
-    /// A square picture of a model, turned by `euler` and fitted to the frame.
-    static SpritePtr FromModel(MeshPtr mesh, std::vector<MaterialPtr> materials = {}, Vector3 euler = {-15, 0, 0});
+    /// A picture of a model, turned by `euler` and fitted to the frame: square unless `proportions` say otherwise.
+    static SpritePtr FromModel(MeshPtr mesh, std::vector<MaterialPtr> materials = {}, Vector3 euler = {-15, 0, 0},
+                               Vector2 proportions = {1, 1});
     static SpritePtr FromTexture(Texture texture);
     /// From the bytes of a PNG or JPEG file; null when they are neither, or hold more pixels than `largest` allows.
     static SpritePtr Decode(std::string_view bytes, Vector2Int largest);

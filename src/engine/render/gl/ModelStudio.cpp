@@ -48,13 +48,13 @@ void ModelStudio::Shoot(const Mesh& mesh, std::span<const MaterialPtr> materials
     stage.CopyTo(target, area);
 }
 
-Texture ModelStudio::ShootIcon(const Sprite::Icon& icon, int size) {
-    const Vector2Int area(size);
+Texture ModelStudio::ShootIcon(const Sprite::Icon& icon, Vector2Int area) {
     if (!icon.mesh || icon.mesh->Data().vertices.empty()) return Texture(area);
 
     const auto rotation = FromEuler(icon.euler);
     const auto bounds = TightBounds(*icon.mesh, rotation);
-    const float scale = IconFill * size / std::max({bounds.Size().x, bounds.Size().y, 1e-5f});
+    const Vector2 fits = Vector2(area) / glm::max(Vector2(bounds.Size()), Vector2(1e-5f));
+    const float scale = IconFill * std::min(fits.x, fits.y);
 
     auto matrix = glm::translate(Matrix(1), Vector3(Vector2(area) / 2.0f, 0));
     matrix = glm::translate(glm::scale(matrix, Vector3(scale)), -bounds.Center()) * glm::mat4_cast(rotation);

@@ -15,7 +15,7 @@ public:
     void Shoot(const Mesh& mesh, std::span<const MaterialPtr> materials, Color tint, const Matrix& matrix,
                const Surface& target, Vector2Int area);
     /// With premultiplied alpha.
-    Texture ShootIcon(const Sprite::Icon& icon, int size);
+    Texture ShootIcon(const Sprite::Icon& icon, Vector2Int area);
 
     /// Makes `surface` at least as large as `area`, in steps, so that a growing picture seldom needs a new one.
     static void Reserve(Surface& surface, Vector2Int area, Surface::Kind kind);

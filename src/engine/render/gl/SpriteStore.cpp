@@ -109,7 +109,7 @@ Texture SpriteStore::Rasterize(const Sprite& sprite, float density) {
         if (const auto* svg = std::get_if<Sprite::Svg>(&source)) {
             texture = Premultiplied(Texture::FromSvg(svg->Read(), size));
         } else if (const auto* icon = std::get_if<Sprite::Icon>(&source)) {
-            texture = studio.ShootIcon(*icon, size.x);
+            texture = studio.ShootIcon(*icon, size);
         } else if (const auto* field = std::get_if<Sprite::DistanceField>(&source)) {
             texture = FromField(*field, sprite.Size());
         } else if (const auto* pixels = std::get_if<Sprite::Pixels>(&source)) {
