@@ -1,6 +1,7 @@
 #include "engine/canvas/text/TextBlock.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/canvas/Painter.h"
 #include "engine/canvas/text/Font.h"
@@ -20,6 +21,7 @@ constexpr float SpriteAdvance = 1.15f;
 constexpr float EdgeRoom = 0.06f;
 /// So that a text given exactly its own width stays on one line.
 constexpr float WrapTolerance = 0.05f;
+constexpr char32_t Ellipsis = U'\u2026';
 
 bool EndsWord(const StyledCharacter& character) {
     return character.code == ' ' || character.code == '\n';
@@ -38,10 +40,19 @@ float WeightOf(const StyledCharacter& character) {
 }  // namespace
 
 TextBlock::TextBlock(std::span<const StyledCharacter> text, const TextStyle& style) : style(style) {
+    std::size_t length = text.empty() ? 0 : LineLength(text);
     while (!text.empty()) {
-        const std::size_t length = LineLength(text);
-        AddLine(text.first(length));
+        const auto line = text.first(length);
         text = text.subspan(length);
+        length = text.empty() ? 0 : LineLength(text);
+
+        // Whether the next line would still fit below this one.
+        const float em = EmOf(line);
+        const float height = size.y + (size.y > 0 ? LineGap * em : 0) + em;
+        const float next = text.empty() ? 0 : (1 + LineGap) * EmOf(text.first(length));
+        const bool isLast = text.empty() || height + next > style.bounds.y + WrapTolerance;
+        AddLine(line, isLast && (style.isCutShort || !text.empty()));
+        if (isLast) break;
     }
 }
 
@@ -51,7 +62,7 @@ float TextBlock::AdvanceAt(std::span<const StyledCharacter> text, std::size_t in
     if (character.sprite) return SpriteAdvance * em;
 
     const Glyph& glyph = GlyphOf(character.code);
-    if (!glyph.sprite) return (glyph.advance + ExtraWordSpace) * em;
+    if (!glyph.sprite) return glyph.advance > 0 ? (glyph.advance + ExtraWordSpace) * em : 0;
 
     const bool isPair = index + 1 < text.size() && text[index + 1].code > ' ';
     const float kerning = isPair ? Font::Get().Kerning(glyph, GlyphOf(text[index + 1].code)) : 0;
@@ -74,9 +85,40 @@ std::size_t TextBlock::LineLength(std::span<const StyledCharacter> text) {
     return text.size();
 }
 
-void TextBlock::AddLine(std::span<const StyledCharacter> line) {
+float TextBlock::WidthOf(std::span<const StyledCharacter> line) const {
+    float width = 2 * style.outlineWidth * style.fontSize;
+    for (std::size_t i = 0; i < line.size(); ++i) width += AdvanceAt(line, i);
+    return width;
+}
+
+float TextBlock::EmOf(std::span<const StyledCharacter> line) const {
+    return style.fontSize * std::ranges::max(line, {}, &StyledCharacter::scale).scale;
+}
+
+void TextBlock::AddLine(std::span<const StyledCharacter> line, bool endsInEllipsis) {
     while (line.size() > 1 && EndsWord(line.back())) line = line.first(line.size() - 1);
-    const float em = style.fontSize * std::ranges::max(line, {}, &StyledCharacter::scale).scale;
+    const bool isNarrow = std::isinf(style.bounds.x) || WidthOf(line) <= style.bounds.x + WrapTolerance;
+    if (!endsInEllipsis && isNarrow) return PlaceLine(line);
+
+    // As many characters as leave room for the ellipsis, in the style of the last of them.
+    isCut = true;
+    StyledCharacter ellipsis = line.back();
+    ellipsis.code = Ellipsis;
+    ellipsis.sprite.reset();
+    const float room = style.bounds.x - WidthOf(std::span(&ellipsis, 1));
+    float width = 0;
+    std::size_t kept = 0;
+    while (kept < line.size() && width + AdvanceAt(line, kept) <= room) width += AdvanceAt(line, kept++);
+
+    std::vector<StyledCharacter> shown(line.begin(), line.begin() + std::ptrdiff_t(kept));
+    while (!shown.empty() && EndsWord(shown.back())) shown.pop_back();
+    shown.push_back(ellipsis);
+    while (shown.size() > 1 && WidthOf(shown) > style.bounds.x + WrapTolerance) shown.erase(shown.end() - 2);
+    PlaceLine(shown);
+}
+
+void TextBlock::PlaceLine(std::span<const StyledCharacter> line) {
+    const float em = EmOf(line);
     const float gap = size.y > 0 ? LineGap * em : 0;
     const float baseline = size.y + gap + em * (1 + Font::Get().CapHeight()) / 2;
     const float rim = style.outlineWidth * style.fontSize;
