@@ -508,8 +508,8 @@ TEST_F(CrossAppAdsTest, TextsFromOutsideStayInTheirBoxesAndAreSetOnlyOnce) {
         {"mixed", "Bubble 泡泡 Пузыри Φούσκες 😀 バブル", "Ünïcödé — 中文 한국어 ελληνικά 🎈\n" + huge.substr(0, 3000)},
     };
 
-    // How long the longest of these frames takes, in milliseconds, with all that the interface draws but without the
-    // graphics processor's part. Without the sanitizers it is a fifth of that.
+    // How long the longest of these frames takes, in milliseconds, with all that the interface draws but without
+    // the graphics processor's part.
     const auto longestFrame = [&](int frames) {
         Clock::duration longest{};
         for (int frame = 0; frame < frames; ++frame) {

@@ -20,6 +20,8 @@ namespace {
 constexpr int SpreadTexels = static_cast<int>(Font::Spread * Font::TexelsPerEm);
 /// FreeType measures in 64ths of a texel.
 constexpr float PerTexel = 64;
+/// In ems.
+constexpr float FallbackBoldness = 0.03f;
 
 /// Characters that are never drawn: joiners, variation selectors, direction marks and the like. Emoji modifiers go with
 /// them, since the typefaces' emoji have one colour.
@@ -168,6 +170,7 @@ Glyph Font::Shape(std::size_t typeface, unsigned index) const {
     FT_GlyphSlot slot = face->Select(index);
     Glyph glyph{index, typeface, static_cast<float>(slot->advance.x) / PerTexel / TexelsPerEm};
     if (slot->outline.n_points == 0) return glyph;
+    if (typeface > 0 && !(face->face->style_flags & FT_STYLE_FLAG_BOLD)) glyph.weight = FallbackBoldness;
 
     FT_BBox box;
     FT_Outline_Get_CBox(&slot->outline, &box);

@@ -23,6 +23,8 @@ struct Glyph {
     Rectangle field;
     /// Null for a blank.
     SpritePtr sprite;
+    /// In ems, added to every stroke: a fallback without a bold face is made as heavy as the game's own.
+    float weight = 0;
     /// No installed typeface has the character: the sprite is a box.
     bool isMissing = false;
 };

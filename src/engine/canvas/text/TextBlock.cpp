@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "engine/canvas/Painter.h"
 #include "engine/canvas/text/Font.h"
@@ -33,8 +34,22 @@ const Glyph& GlyphOf(char32_t code) {
     return Font::Get().GlyphOf(isBlank ? ' ' : code);
 }
 
-float WeightOf(const StyledCharacter& character) {
-    return character.isBold ? BoldWeight : 0;
+float WeightOf(const StyledCharacter& character, const Glyph& glyph) {
+    return (character.isBold ? BoldWeight : 0) + glyph.weight;
+}
+
+/// Scripts written without spaces may break a line between any two of their characters, though not before a mark
+/// that closes a phrase.
+bool IsWrittenWithoutSpaces(char32_t code) {
+    return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) ||
+           (code >= 0xFF01 && code <= 0xFF60) || (code >= 0x20000 && code <= 0x3FFFF);
+}
+
+bool ClosesPhrase(char32_t code) {
+    constexpr std::u32string_view marks =
+        U"、。〉》」』】〕〗〙〛ー々〻ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+        U"！），．：；？］｝｠";
+    return marks.find(code) != marks.npos;
 }
 
 }  // namespace
@@ -66,14 +81,18 @@ float TextBlock::AdvanceAt(std::span<const StyledCharacter> text, std::size_t in
 
     const bool isPair = index + 1 < text.size() && text[index + 1].code > ' ';
     const float kerning = isPair ? Font::Get().Kerning(glyph, GlyphOf(text[index + 1].code)) : 0;
-    return (glyph.advance + kerning + 2 * WeightOf(character)) * em;
+    return (glyph.advance + kerning + 2 * WeightOf(character, glyph)) * em;
 }
 
 std::size_t TextBlock::LineLength(std::span<const StyledCharacter> text) {
     float width = 2 * style.outlineWidth * style.fontSize;
     std::size_t wordStart = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i].code == '\n') return i + 1;
+        const char32_t code = text[i].code;
+        if (code == '\n') return i + 1;
+        const bool isUnspaced = IsWrittenWithoutSpaces(code);
+        if (i > 0 && isUnspaced && !ClosesPhrase(code)) wordStart = i;
+
         width += AdvanceAt(text, i);
         if (EndsWord(text[i])) {
             wordStart = i + 1;
@@ -172,10 +191,10 @@ void TextBlock::Paint(const Painter& painter, const TextPaint& paint) const {
 
 void TextBlock::PaintGlyph(const Painter& painter, const Piece& piece, Vector2 pen, Color color, float outline) const {
     const float em = style.fontSize * piece.character.scale;
-    const float weight = WeightOf(piece.character) + outline;
+    const float weight = WeightOf(piece.character, *piece.glyph) + outline;
     const Rectangle& field = piece.glyph->field;
     const float unused = std::max(0.0f, Font::Spread - weight - EdgeRoom);
-    pen.x += WeightOf(piece.character) * em;
+    pen.x += WeightOf(piece.character, *piece.glyph) * em;
 
     const Rectangle rect{pen + (field.min + unused) * em, pen + (field.max - unused) * em};
     Quad quad = QuadOver(rect, color, piece.glyph->sprite.get());
