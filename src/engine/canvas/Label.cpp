@@ -14,8 +14,11 @@ constexpr float WidestOutline = 0.15f;
 /// Wrapped text is tried smaller and smaller by this factor.
 constexpr float ShrinkStep = 0.96f;
 constexpr float FitTolerance = 0.1f;
-/// In ems, less than any character of the typefaces takes beside the next one.
+/// In ems, less than any character of the game's typeface takes beside the next one. A narrower one of a fallback only
+/// brings the ellipsis sooner.
 constexpr float NarrowestCharacter = 0.15f;
+/// So that a rectangle that has no size yet still measures a text by more than its first letters.
+constexpr float FewestCharacters = 256;
 constexpr float MostCharactersEver = 1e6f;
 
 }  // namespace
@@ -108,7 +111,7 @@ std::size_t Label::MostCharacters() const {
     const Vector2 room = glm::max(TextArea().Size(), 0.0f);
     const float perLine = std::floor(room.x / (NarrowestCharacter * smallest)) + 1;
     const float lines = std::floor(room.y / smallest) + 1;
-    return static_cast<std::size_t>(std::min(perLine * lines, MostCharactersEver));
+    return static_cast<std::size_t>(std::clamp(perLine * lines, FewestCharacters, MostCharactersEver));
 }
 
 const std::vector<StyledCharacter>& Label::Characters() const {
@@ -146,9 +149,17 @@ TextBlock Label::SetToFit() const {
     }
     if (!endsInEllipsis) return block;
 
-    const Vector2 excess = block.Size() - room;
-    const bool fits = std::max(excess.x, excess.y) <= FitTolerance && !cache->isCutShort;
-    return fits ? block : Set(block.FontSize(), isWrapping, room);
+    const auto excess = [&] {
+        const Vector2 excess = block.Size() - room;
+        return std::max(excess.x, excess.y);
+    };
+    if (excess() <= FitTolerance && !cache->isCutShort) return block;
+    block = Set(block.FontSize(), isWrapping, room);
+    if (excess() <= FitTolerance) return block;
+
+    // A character too large for the room, such as one of a <size> tag, makes the whole text smaller still.
+    const Vector2 share = room / glm::max(block.Size(), FitTolerance);
+    return Set(block.FontSize() * std::min(share.x, share.y), isWrapping, room);
 }
 
 const TextBlock& Label::Block() const {

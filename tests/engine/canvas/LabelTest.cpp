@@ -91,14 +91,17 @@ TEST_F(LabelTest, WithAnEllipsisWhatIsDrawnStaysInTheBoxAndEndsInIt) {
         {"泡泡弹跳大冒险：消除所有泡泡，快来玩吧！每一关都有新的惊喜和奖励等着你来拿", true, {316, 92}},
     };
     const Sprite* ellipsis = Font::Get().GlyphOf(U'\u2026').sprite.get();
-    for (const auto& [text, wraps, box] : cases) {
-        SCOPED_TRACE(text.substr(0, 40));
-        auto& rect = screen.AddRect("Label", {}, box);
-        auto& label = rect.Add<Label>(text, 40);
+    const auto addLabel = [&](const std::string& text, bool wraps, Vector2 box) -> Label& {
+        auto& label = screen.AddRect("Label", {}, box).Add<Label>(text, 40);
         label.SetWrapping(wraps);
         label.SetShrinkToFit(24);
         label.SetOutline(colors::Black, 0.1f);
         label.SetEllipsis(true);
+        return label;
+    };
+    for (const auto& [text, wraps, box] : cases) {
+        SCOPED_TRACE(text.substr(0, 40));
+        auto& label = addLabel(text, wraps, box);
 
         const auto quads = Collect().screen.quads;
         ASSERT_FALSE(quads.empty());
@@ -112,8 +115,14 @@ TEST_F(LabelTest, WithAnEllipsisWhatIsDrawnStaysInTheBoxAndEndsInIt) {
         // A glyph's quad reaches a little beyond its shape, for the soft edge.
         EXPECT_TRUE(glm::all(glm::lessThanEqual(reach, box / 2.0f + 0.1f * 24)))
             << "drawn " << 2 * reach.x << " x " << 2 * reach.y << " in " << box.x << " x " << box.y;
-        rect.SetActive(false);
+        label.Object().SetActive(false);
     }
+
+    // A character too large for the box, here by a tag, makes the whole text smaller than the smallest size.
+    const auto& tagged = addLabel("<size=2000%>Huge</size> and more", true, {316, 92});
+    EXPECT_LT(tagged.FittedFontSize(), 24);
+    EXPECT_LE(tagged.TextBounds().Height(), 92.1f);
+    EXPECT_LE(tagged.TextBounds().Width(), 316.1f);
 }
 
 TEST(FontTest, CharactersThatTheGameFontLacksComeFromTheSystemsFonts) {
@@ -132,7 +141,13 @@ TEST(FontTest, CharactersThatTheGameFontLacksComeFromTheSystemsFonts) {
     // Nothing has a character of the private planes: a box stands in. A variation selector takes no room.
     const Glyph& missing = font.GlyphOf(U'\U0010FFFD');
     EXPECT_TRUE(missing.isMissing);
-    EXPECT_TRUE(missing.sprite && missing.sprite != question.sprite);
+    ASSERT_TRUE(missing.sprite && missing.sprite != question.sprite);
+    const auto& frame = std::get<Sprite::DistanceField>(missing.sprite->GetSource());
+    const auto texels = frame.render();
+    const Vector2Int size = missing.sprite->Size();
+    const int side = int(frame.spread) + 2;
+    EXPECT_GT(texels.at(std::size_t(size.y / 2 * size.x + side)), 128) << "the box's side";
+    EXPECT_LT(texels.at(std::size_t(size.y / 2 * size.x + size.x / 2)), 128) << "its hollow";
     const Glyph& selector = font.GlyphOf(U'\uFE0F');
     EXPECT_FALSE(selector.sprite);
     EXPECT_EQ(selector.advance, 0);
