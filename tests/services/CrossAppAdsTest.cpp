@@ -1,8 +1,13 @@
+#include <chrono>
 #include <thread>
 
 #include <fmt/chrono.h>
 
+#include "content/standins/ReminderToast.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Label.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "level/sound/SoundManager.h"
 #include "platform/Files.h"
@@ -711,6 +716,74 @@ TEST_F(CrossAppAdsTest, TheCountersAreSavedBeforeAnUpdateInstalls) {
     Start();
     const auto saved = platform::Saves().Get<CrossAppAdsDataPersistent>(CrossAppAdsManager::DataKey);
     EXPECT_EQ(saved.CrossAppAdsInterstitialDisplayCount, 1);
+}
+
+TEST_F(CrossAppAdsTest, TextsFromOutsideStayInTheirBoxesAndAreSetOnlyOnce) {
+    using Clock = std::chrono::steady_clock;
+    std::string huge;
+    while (huge.size() < 300'000) huge += "Pop every bubble on the board, 泡泡 😀, and win the prize! ";
+    const struct {
+        const char* name;
+        std::string title;
+        std::string text;
+    } cases[] = {
+        {"long title", "Bubble Bounce Mega Adventure: Pop, Match and Blast Your Way to the Top", "A short one."},
+        {"300 KB", huge, huge},
+        {"emoji", "Bubble 😀🎈🎉❤️", "Pop 👍 them all 🚀✨ and share 🙂 with friends 🎁"},
+        {"CJK", "泡泡弹跳大冒险：消除所有泡泡", "快来玩吧！每一关都有新的惊喜和奖励等着你来拿，和朋友一起挑战最高分。"},
+        {"mixed", "Bubble 泡泡 Пузыри Φούσκες 😀 バブル", "Ünïcödé — 中文 한국어 ελληνικά 🎈\n" + huge.substr(0, 3000)},
+    };
+
+    // How long the longest of these frames takes, in milliseconds, with all that the interface draws but without
+    // the graphics processor's part.
+    const auto longestFrame = [&](int frames) {
+        Clock::duration longest{};
+        for (int frame = 0; frame < frames; ++frame) {
+            const auto start = Clock::now();
+            Step();
+            engine::CanvasDrawLists lists;
+            engine::CanvasSystem::Current().Collect(engine::Camera::Main(), lists);
+            longest = std::max(longest, Clock::now() - start);
+        }
+        return std::chrono::duration<double, std::milli>(longest).count();
+    };
+    const auto expectInBox = [](const engine::Label& label) {
+        const engine::Rectangle box = label.Rect().LocalRect();
+        const engine::Rectangle text = label.TextBounds();
+        constexpr float tolerance = 0.5f;
+        EXPECT_TRUE(box.Contains(text.min + tolerance) && box.Contains(text.max - tolerance))
+            << label.Object().Path() << ": " << text.Size().x << " x " << text.Size().y << " in " << box.Size().x
+            << " x " << box.Size().y;
+        EXPECT_GE(label.FittedFontSize(), 24) << label.Object().Path();
+    };
+
+    PresetPlayer(4);
+    for (const auto& [name, title, text] : cases) {
+        SCOPED_TRACE(name);
+        IsRunning() ? Restart() : Start();
+        auto app = engine::Value::Parse(App(SampleApp));
+        app.Set("title", engine::Value{title});
+        app.Set("description", engine::Value{text});
+        Server().Serve(ListPath, {.body = List({app.ToJson()})});
+        ASSERT_TRUE(WaitForAd());
+
+        CrossApp().ShowCurrentAdNow();
+        Wait(0.3f);
+        Tap("RevealApp");
+        EXPECT_LT(longestFrame(90), 100);
+        ASSERT_TRUE(Sees(title.substr(0, 20)));
+        EXPECT_LT(longestFrame(30), 50) << "the texts are not set again";
+        expectInBox(*Popup().title);
+        expectInBox(*Popup().description);
+        CloseAd();
+
+        Game().GetStandIns().notifications.OnDelivered.Raise({1, title, text});
+        EXPECT_LT(longestFrame(30), 100);
+        EXPECT_LT(longestFrame(30), 50) << "the texts are not set again";
+        for (const auto* label : Get<content::ReminderToast>().Object().FindAllInChildren<engine::Label>()) {
+            expectInBox(*label);
+        }
+    }
 }
 
 TEST(CrossAppAdConfigTest, MediaFilesAreNamedAfterTheLastPartOfThePackageName) {

@@ -23,6 +23,7 @@ constexpr Borders BlockBorders{36, 44, 36, 44};
 constexpr float TextOutline = 0.11f;
 constexpr float TextShadow = 0.06f;
 constexpr float SmallestText = 14;
+constexpr float SmallestReadableText = 24;
 
 Image& Sliced(RectObject& rect, const std::string& sprite, Borders borders, float borderScale, Color color) {
     auto& image = rect.Add<Image>(Sprite::Named(sprite, borders), Image::Type::Sliced);
@@ -123,6 +124,13 @@ engine::Label& AddLabel(RectObject& rect, const std::string& text, const TextSty
         label.SetOutline(palette::Ink, TextOutline);
         label.Object().Add<engine::ShadowEffect>(palette::Ink, Vector2(0, -style.size * TextShadow));
     }
+    return label;
+}
+
+engine::Label& OutsideText(engine::Label& label) {
+    label.SetWrapping(true);
+    label.SetShrinkToFit(std::min(SmallestReadableText, label.FontSize()));
+    label.SetEllipsis(true);
     return label;
 }
 

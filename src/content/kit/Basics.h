@@ -76,6 +76,9 @@ struct TextStyle {
 engine::Label& Label(Parent parent, At at, Vector2 box, const std::string& text, const TextStyle& style = {});
 /// The same on a rectangle that is already there.
 engine::Label& AddLabel(RectObject& rect, const std::string& text, const TextStyle& style = {});
+/// Readies a label for a text from outside the game, a server's or a notification's: it wraps, shrinks no smaller than
+/// is readable, and ends in an ellipsis within its box.
+engine::Label& OutsideText(engine::Label& label);
 /// Wrapping ink text, for a cream panel.
 engine::Label& Paragraph(Parent parent, At at, Vector2 box, const std::string& text, float size = 32);
 

@@ -109,10 +109,13 @@ void BuildTitles(CrossAppAdsPopup& popup, RectObject& panel) {
 
     auto& titles = Stretched(panel, "Titles", hidden.min, hidden.max);
     popup.titlesGroup = titles;
-    popup.title = kit::AddLabel(Stretched(titles, "Title", {0, 0.6f}, {1, 1}), "MYSTERY GAME", {52, palette::Ink});
-    popup.description = kit::AddLabel(Stretched(titles, "Description", {0, 0}, {1, 0.58f}),
-                                      "We picked a game for you.\nReveal it and take a look!",
-                                      {32, palette::Ink, kit::Align::Center, true});
+    // The server's texts.
+    auto& title = Stretched(titles, "Title", {0, 0.6f}, {1, 1});
+    popup.title = kit::OutsideText(kit::AddLabel(title, "MYSTERY GAME", {52, palette::Ink}));
+    auto& description = Stretched(titles, "Description", {0, 0}, {1, 0.58f});
+    popup.description =
+        kit::OutsideText(kit::AddLabel(description, "We picked a game for you.\nReveal it and take a look!",
+                                       {32, palette::Ink, kit::Align::Center, true}));
 }
 
 void BuildVideo(CrossAppAdsPopup& popup, RectObject& panel) {

@@ -18,8 +18,8 @@ void ReminderToast::Build() {
     toast = kit::Hidden(kit::Group(Object(), "Toast", {0, HiddenY, anchor::Top}, Size));
     kit::Card(*toast, {}, Size, palette::Cream, 34);
     kit::Icon(*toast, {75, 0, anchor::Left}, 96, "bell");
-    title = kit::Label(*toast, {55, 32}, {510, 46}, "", {36, palette::Ink, kit::Align::Left});
-    text = kit::Label(*toast, {55, -24}, {510, 64}, "", {28, palette::Ink, kit::Align::Left, true});
+    title = kit::OutsideText(kit::Label(*toast, {55, 32}, {510, 46}, "", {36, palette::Ink, kit::Align::Left}));
+    text = kit::OutsideText(kit::Label(*toast, {55, -24}, {510, 64}, "", {28, palette::Ink, kit::Align::Left, true}));
     text->SetAlpha(0.75f);
 }
 

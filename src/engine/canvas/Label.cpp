@@ -1,8 +1,10 @@
 #include "engine/canvas/Label.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/text/RichText.h"
 #include "engine/canvas/text/TextBlock.h"
 
 namespace engine {
@@ -12,13 +14,31 @@ constexpr float WidestOutline = 0.15f;
 /// Wrapped text is tried smaller and smaller by this factor.
 constexpr float ShrinkStep = 0.96f;
 constexpr float FitTolerance = 0.1f;
+/// In ems, less than any character of the game's typeface takes beside the next one. A narrower one of a fallback only
+/// brings the ellipsis sooner.
+constexpr float NarrowestCharacter = 0.15f;
+/// So that a rectangle that has no size yet still measures a text by more than its first letters.
+constexpr float FewestCharacters = 256;
+constexpr float MostCharactersEver = 1e6f;
 
 }  // namespace
 
 struct Label::Cache {
+    struct Measure {
+        Vector2 size;
+        float wrapWidth = 0;
+    };
+
+    std::optional<std::vector<StyledCharacter>> characters;
+    /// What the characters were read up to, and whether the text goes on beyond them.
+    std::size_t most = 0;
+    bool isCutShort = false;
     std::optional<TextBlock> block;
     /// The size of the text area that the block was set for.
     Vector2 room;
+    /// At the full font size, for the layout: on one line, and wrapped.
+    std::optional<Measure> unwrapped;
+    std::optional<Measure> wrapped;
 };
 
 Label::Label(std::string text, float fontSize)
@@ -54,8 +74,16 @@ float Label::FittedFontSize() const {
 
 float Label::PreferredLength(LayoutAxis axis) const {
     const bool wraps = isWrapping && axis == Vertical;
-    const bool isSameAsShown = minimumSize <= 0 && wraps == isWrapping;
-    const Vector2 size = isSameAsShown ? Block().Size() : Set(fontSize, wraps).Size();
+    const bool isSameAsShown = minimumSize <= 0 && !endsInEllipsis && wraps == isWrapping;
+    Vector2 size;
+    if (isSameAsShown) {
+        size = Block().Size();
+    } else {
+        const float wrapWidth = wraps ? TextArea().Width() : 0;
+        auto& measure = wraps ? cache->wrapped : cache->unwrapped;
+        if (!measure || measure->wrapWidth != wrapWidth) measure = {Set(fontSize, wraps).Size(), wrapWidth};
+        size = measure->size;
+    }
     return axis == Horizontal ? size.x + margins.left + margins.right : size.y + margins.top + margins.bottom;
 }
 
@@ -68,7 +96,7 @@ void Label::OnResized() {
 }
 
 void Label::Invalidate() {
-    cache->block.reset();
+    *cache = {};
     MarkLayoutDirty(Object());
 }
 
@@ -77,10 +105,35 @@ Rectangle Label::TextArea() const {
     return {rect.min + Vector2(margins.left, margins.bottom), rect.max - Vector2(margins.right, margins.top)};
 }
 
-TextBlock Label::Set(float size, bool wraps) const {
+std::size_t Label::MostCharacters() const {
+    if (!endsInEllipsis) return SIZE_MAX;
+    const float smallest = std::max(1.0f, minimumSize > 0 ? std::min(minimumSize, fontSize) : fontSize);
+    const Vector2 room = glm::max(TextArea().Size(), 0.0f);
+    const float perLine = std::floor(room.x / (NarrowestCharacter * smallest)) + 1;
+    const float lines = std::floor(room.y / smallest) + 1;
+    return static_cast<std::size_t>(std::clamp(perLine * lines, FewestCharacters, MostCharactersEver));
+}
+
+const std::vector<StyledCharacter>& Label::Characters() const {
+    const std::size_t most = MostCharacters();
+    if (cache->characters && cache->most == most) return *cache->characters;
+
+    // One more tells whether the text goes on.
+    const std::size_t read = most == SIZE_MAX ? most : most + 1;
+    auto characters = isRichText ? ReadRichText(text, fontSize, read) : ReadPlainText(text, read);
+    cache->isCutShort = characters.size() > most;
+    if (cache->isCutShort) characters.resize(most);
+    cache->most = most;
+    return *(cache->characters = std::move(characters));
+}
+
+TextBlock Label::Set(float size, bool wraps, Vector2 bounds) const {
+    const auto& characters = Characters();
     TextStyle style{size, outlineWidth};
     if (wraps) style.wrapWidth = TextArea().Width();
-    return {isRichText ? ReadRichText(text, fontSize) : ReadPlainText(text), style};
+    style.bounds = bounds;
+    style.isCutShort = cache->isCutShort;
+    return {characters, style};
 }
 
 TextBlock Label::SetToFit() const {
@@ -94,13 +147,28 @@ TextBlock Label::SetToFit() const {
         const float factor = isWrapping ? ShrinkStep : std::min(share.x, share.y);
         block = Set(std::max(minimumSize, block.FontSize() * factor), isWrapping);
     }
-    return block;
+    if (!endsInEllipsis) return block;
+
+    const auto excess = [&] {
+        const Vector2 excess = block.Size() - room;
+        return std::max(excess.x, excess.y);
+    };
+    if (excess() <= FitTolerance && !cache->isCutShort) return block;
+    block = Set(block.FontSize(), isWrapping, room);
+    if (excess() <= FitTolerance) return block;
+
+    // A character too large for the room, such as one of a <size> tag, makes the whole text smaller still.
+    const Vector2 share = room / glm::max(block.Size(), FitTolerance);
+    return Set(block.FontSize() * std::min(share.x, share.y), isWrapping, room);
 }
 
 const TextBlock& Label::Block() const {
-    const bool dependsOnRoom = isWrapping || minimumSize > 0;
+    const bool dependsOnRoom = isWrapping || minimumSize > 0 || endsInEllipsis;
     const Vector2 room = dependsOnRoom ? TextArea().Size() : Vector2();
-    if (!cache->block || cache->room != room) *cache = {SetToFit(), room};
+    if (!cache->block || cache->room != room) {
+        cache->block = SetToFit();
+        cache->room = room;
+    }
     return *cache->block;
 }
 

@@ -2,6 +2,7 @@
 // <size=80%>, and <sprite=0>; anything else in angle brackets is shown as it stands.
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 namespace engine {
 
 class TextBlock;
+struct StyledCharacter;
 
 struct Margins {
     float left = 0;
@@ -21,8 +23,9 @@ struct Margins {
     float bottom = 0;
 };
 
-/// The text is set only when somebody draws or measures it. Lines are centred on their capitals, so one line stands
-/// in the visual middle of its rectangle. Text that does not fit overflows.
+/// The text is set only when somebody draws or measures it, and again only once it or its room has changed. Lines are
+/// centred on their capitals, so one line stands in the visual middle of its rectangle. Text that does not fit
+/// overflows, unless it ends in an ellipsis.
 class Label : public Graphic, public LayoutSource {
 public:
     explicit Label(std::string text = {}, float fontSize = 36);
@@ -48,6 +51,10 @@ public:
     void SetShrinkToFit(float minFontSize) { Change(minimumSize, minFontSize); }
     /// On at first.
     void SetRichText(bool isRich) { Change(isRichText, isRich); }
+    /// Keeps the text within the rectangle, as a text from outside the game must be: once it has shrunk as far as it
+    /// may, the lines that do not fit are left out and the last one shown ends in an ellipsis, as does a line that is
+    /// too wide. Only as many characters are read as the rectangle could ever show. Off at first.
+    void SetEllipsis(bool isOn) { Change(endsInEllipsis, isOn); }
 
     const Margins& GetMargins() const { return margins; }
     void SetMargins(Margins newMargins);
@@ -80,7 +87,10 @@ private:
 
     void Invalidate();
     Rectangle TextArea() const;
-    TextBlock Set(float size, bool wraps) const;
+    /// With an ellipsis, the most characters that the text area could show at the smallest size.
+    std::size_t MostCharacters() const;
+    const std::vector<StyledCharacter>& Characters() const;
+    TextBlock Set(float size, bool wraps, Vector2 bounds = Vector2(std::numeric_limits<float>::infinity())) const;
     TextBlock SetToFit() const;
     const TextBlock& Block() const;
 
@@ -93,6 +103,7 @@ private:
     float outlineWidth = 0;
     bool isWrapping = false;
     bool isRichText = true;
+    bool endsInEllipsis = false;
     std::unique_ptr<Cache> cache;
 };
 

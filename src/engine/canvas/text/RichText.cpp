@@ -61,8 +61,8 @@ class TagReader {
 public:
     explicit TagReader(float fontSize) : fontSize(fontSize) {}
 
-    std::vector<StyledCharacter> Read(std::string_view text) {
-        while (!text.empty()) {
+    std::vector<StyledCharacter> Read(std::string_view text, std::size_t most) {
+        while (!text.empty() && characters.size() < most) {
             const auto end = text.front() == '<' ? text.substr(0, LongestTag).find('>') : text.npos;
             if (end != text.npos && Apply(text.substr(1, end - 1))) {
                 text.remove_prefix(end + 1);
@@ -117,14 +117,14 @@ private:
 
 }  // namespace
 
-std::vector<StyledCharacter> ReadPlainText(std::string_view text) {
+std::vector<StyledCharacter> ReadPlainText(std::string_view text, std::size_t most) {
     std::vector<StyledCharacter> characters;
-    while (!text.empty()) characters.push_back({TakeCharacter(text)});
+    while (!text.empty() && characters.size() < most) characters.push_back({TakeCharacter(text)});
     return characters;
 }
 
-std::vector<StyledCharacter> ReadRichText(std::string_view text, float fontSize) {
-    return TagReader(fontSize).Read(text);
+std::vector<StyledCharacter> ReadRichText(std::string_view text, float fontSize, std::size_t most) {
+    return TagReader(fontSize).Read(text, most);
 }
 
 }  // namespace engine

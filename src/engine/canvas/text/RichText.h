@@ -1,6 +1,7 @@
 // Reads UTF-8 text with tags into characters that each carry their style.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -20,9 +21,9 @@ struct StyledCharacter {
     bool isBold = false;
 };
 
-/// Bytes that are not UTF-8 give a question mark each.
-std::vector<StyledCharacter> ReadPlainText(std::string_view text);
+/// Bytes that are not UTF-8 give a question mark each. Reading stops after `most` characters.
+std::vector<StyledCharacter> ReadPlainText(std::string_view text, std::size_t most = SIZE_MAX);
 /// `fontSize` is what the numbers of <size> tags are compared with. A tag that is not understood stays as text.
-std::vector<StyledCharacter> ReadRichText(std::string_view text, float fontSize);
+std::vector<StyledCharacter> ReadRichText(std::string_view text, float fontSize, std::size_t most = SIZE_MAX);
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #include "engine/canvas/text/TextBlock.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
 #include "engine/canvas/Painter.h"
 #include "engine/canvas/text/Font.h"
@@ -20,6 +22,7 @@ constexpr float SpriteAdvance = 1.15f;
 constexpr float EdgeRoom = 0.06f;
 /// So that a text given exactly its own width stays on one line.
 constexpr float WrapTolerance = 0.05f;
+constexpr char32_t Ellipsis = U'\u2026';
 
 bool EndsWord(const StyledCharacter& character) {
     return character.code == ' ' || character.code == '\n';
@@ -31,17 +34,40 @@ const Glyph& GlyphOf(char32_t code) {
     return Font::Get().GlyphOf(isBlank ? ' ' : code);
 }
 
-float WeightOf(const StyledCharacter& character) {
-    return character.isBold ? BoldWeight : 0;
+float WeightOf(const StyledCharacter& character, const Glyph& glyph) {
+    return (character.isBold ? BoldWeight : 0) + glyph.weight;
+}
+
+/// Scripts written without spaces may break a line between any two of their characters, though not before a mark
+/// that closes a phrase.
+bool IsWrittenWithoutSpaces(char32_t code) {
+    return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) ||
+           (code >= 0xFF01 && code <= 0xFF60) || (code >= 0x20000 && code <= 0x3FFFF);
+}
+
+bool ClosesPhrase(char32_t code) {
+    constexpr std::u32string_view marks =
+        U"、。〉》」』】〕〗〙〛ー々〻ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+        U"！），．：；？］｝｠";
+    return marks.find(code) != marks.npos;
 }
 
 }  // namespace
 
 TextBlock::TextBlock(std::span<const StyledCharacter> text, const TextStyle& style) : style(style) {
+    std::size_t length = text.empty() ? 0 : LineLength(text);
     while (!text.empty()) {
-        const std::size_t length = LineLength(text);
-        AddLine(text.first(length));
+        const auto line = text.first(length);
         text = text.subspan(length);
+        length = text.empty() ? 0 : LineLength(text);
+
+        // Whether the next line would still fit below this one.
+        const float em = EmOf(line);
+        const float height = size.y + (size.y > 0 ? LineGap * em : 0) + em;
+        const float next = text.empty() ? 0 : (1 + LineGap) * EmOf(text.first(length));
+        const bool isLast = text.empty() || height + next > style.bounds.y + WrapTolerance;
+        AddLine(line, isLast && (style.isCutShort || !text.empty()));
+        if (isLast) break;
     }
 }
 
@@ -51,18 +77,22 @@ float TextBlock::AdvanceAt(std::span<const StyledCharacter> text, std::size_t in
     if (character.sprite) return SpriteAdvance * em;
 
     const Glyph& glyph = GlyphOf(character.code);
-    if (!glyph.sprite) return (glyph.advance + ExtraWordSpace) * em;
+    if (!glyph.sprite) return glyph.advance > 0 ? (glyph.advance + ExtraWordSpace) * em : 0;
 
     const bool isPair = index + 1 < text.size() && text[index + 1].code > ' ';
     const float kerning = isPair ? Font::Get().Kerning(glyph, GlyphOf(text[index + 1].code)) : 0;
-    return (glyph.advance + kerning + 2 * WeightOf(character)) * em;
+    return (glyph.advance + kerning + 2 * WeightOf(character, glyph)) * em;
 }
 
 std::size_t TextBlock::LineLength(std::span<const StyledCharacter> text) {
     float width = 2 * style.outlineWidth * style.fontSize;
     std::size_t wordStart = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i].code == '\n') return i + 1;
+        const char32_t code = text[i].code;
+        if (code == '\n') return i + 1;
+        const bool isUnspaced = IsWrittenWithoutSpaces(code);
+        if (i > 0 && isUnspaced && !ClosesPhrase(code)) wordStart = i;
+
         width += AdvanceAt(text, i);
         if (EndsWord(text[i])) {
             wordStart = i + 1;
@@ -74,9 +104,40 @@ std::size_t TextBlock::LineLength(std::span<const StyledCharacter> text) {
     return text.size();
 }
 
-void TextBlock::AddLine(std::span<const StyledCharacter> line) {
+float TextBlock::WidthOf(std::span<const StyledCharacter> line) const {
+    float width = 2 * style.outlineWidth * style.fontSize;
+    for (std::size_t i = 0; i < line.size(); ++i) width += AdvanceAt(line, i);
+    return width;
+}
+
+float TextBlock::EmOf(std::span<const StyledCharacter> line) const {
+    return style.fontSize * std::ranges::max(line, {}, &StyledCharacter::scale).scale;
+}
+
+void TextBlock::AddLine(std::span<const StyledCharacter> line, bool endsInEllipsis) {
     while (line.size() > 1 && EndsWord(line.back())) line = line.first(line.size() - 1);
-    const float em = style.fontSize * std::ranges::max(line, {}, &StyledCharacter::scale).scale;
+    const bool isNarrow = std::isinf(style.bounds.x) || WidthOf(line) <= style.bounds.x + WrapTolerance;
+    if (!endsInEllipsis && isNarrow) return PlaceLine(line);
+
+    // As many characters as leave room for the ellipsis, in the style of the last of them.
+    isCut = true;
+    StyledCharacter ellipsis = line.back();
+    ellipsis.code = Ellipsis;
+    ellipsis.sprite.reset();
+    const float room = style.bounds.x - WidthOf(std::span(&ellipsis, 1));
+    float width = 0;
+    std::size_t kept = 0;
+    while (kept < line.size() && width + AdvanceAt(line, kept) <= room) width += AdvanceAt(line, kept++);
+
+    std::vector<StyledCharacter> shown(line.begin(), line.begin() + std::ptrdiff_t(kept));
+    while (!shown.empty() && EndsWord(shown.back())) shown.pop_back();
+    shown.push_back(ellipsis);
+    while (shown.size() > 1 && WidthOf(shown) > style.bounds.x + WrapTolerance) shown.erase(shown.end() - 2);
+    PlaceLine(shown);
+}
+
+void TextBlock::PlaceLine(std::span<const StyledCharacter> line) {
+    const float em = EmOf(line);
     const float gap = size.y > 0 ? LineGap * em : 0;
     const float baseline = size.y + gap + em * (1 + Font::Get().CapHeight()) / 2;
     const float rim = style.outlineWidth * style.fontSize;
@@ -130,10 +191,10 @@ void TextBlock::Paint(const Painter& painter, const TextPaint& paint) const {
 
 void TextBlock::PaintGlyph(const Painter& painter, const Piece& piece, Vector2 pen, Color color, float outline) const {
     const float em = style.fontSize * piece.character.scale;
-    const float weight = WeightOf(piece.character) + outline;
+    const float weight = WeightOf(piece.character, *piece.glyph) + outline;
     const Rectangle& field = piece.glyph->field;
     const float unused = std::max(0.0f, Font::Spread - weight - EdgeRoom);
-    pen.x += WeightOf(piece.character) * em;
+    pen.x += WeightOf(piece.character, *piece.glyph) * em;
 
     const Rectangle rect{pen + (field.min + unused) * em, pen + (field.max - unused) * em};
     Quad quad = QuadOver(rect, color, piece.glyph->sprite.get());

@@ -18,6 +18,11 @@ struct TextStyle {
     /// A share of the font size. It counts toward the block's width.
     float outlineWidth = 0;
     float wrapWidth = std::numeric_limits<float>::infinity();
+    /// What the block may take up. The lines that would pass its height are left out, and a line wider than it is
+    /// cut; the last line shown then ends in an ellipsis. The first line stays, however short the room.
+    Vector2 bounds = Vector2(std::numeric_limits<float>::infinity());
+    /// The text goes on beyond the characters given, so its last line ends in an ellipsis.
+    bool isCutShort = false;
 };
 
 struct TextPaint {
@@ -38,6 +43,8 @@ public:
     float FontSize() const { return style.fontSize; }
     /// A word was wider than a whole line.
     bool HasSplitWord() const { return hasSplitWord; }
+    /// Some of the text was left out for the bounds.
+    bool IsCut() const { return isCut; }
     Rectangle BoundsIn(const Rectangle& area, Vector2 alignment) const;
 
     void Paint(const Painter& painter, const TextPaint& paint) const;
@@ -56,7 +63,11 @@ private:
     float AdvanceAt(std::span<const StyledCharacter> text, std::size_t index) const;
     /// How many characters go on the line that `text` starts, with the space or line break that ends it.
     std::size_t LineLength(std::span<const StyledCharacter> text);
-    void AddLine(std::span<const StyledCharacter> line);
+    float WidthOf(std::span<const StyledCharacter> line) const;
+    /// Of the tallest character.
+    float EmOf(std::span<const StyledCharacter> line) const;
+    void AddLine(std::span<const StyledCharacter> line, bool endsInEllipsis);
+    void PlaceLine(std::span<const StyledCharacter> line);
     void PaintGlyph(const Painter& painter, const Piece& piece, Vector2 pen, Color color, float outline) const;
     void PaintSprite(const Painter& painter, const Piece& piece, Vector2 pen, const TextPaint& paint) const;
 
@@ -64,6 +75,7 @@ private:
     std::vector<Piece> pieces;
     Vector2 size;
     bool hasSplitWord = false;
+    bool isCut = false;
 };
 
 }  // namespace engine
