@@ -31,6 +31,15 @@ TEST_F(HolesTest, TheLastFoamEndsTheRoundAndTheGoldIsSharedAmongTheHoles) {
     ExpectDrinksInTheirCells();
 }
 
+TEST_F(HolesTest, ARoundsGoldStopsAtTheLargestAmountAndTheCounterShowsIt) {
+    Preset("GoldAmount", std::to_string(std::numeric_limits<std::uint64_t>::max() - 1));
+    Enter(9, {{1, 0}, {4, 1}});
+    PlayRound();
+    Wait(0.5f);
+    EXPECT_EQ(Gold(), std::numeric_limits<std::uint64_t>::max());
+    EXPECT_TRUE(Sees("18.4E")) << DescribeScreen();
+}
+
 TEST_F(HolesTest, TheFoamLevelIsTheBestDrinkWithItsUpgradePlusOneForEachOther) {
     Preset("MergeSystem.Upgrades", "[3]");
     Enter(29, {{1, 0}, {3, 5}, {3, 10}});
