@@ -38,6 +38,8 @@ UtcTime SystemClock::UtcNow() const {
 
 std::chrono::seconds SystemClock::UtcOffset(UtcTime moment) const {
     const std::time_t time = std::chrono::floor<std::chrono::seconds>(moment).time_since_epoch().count();
+    // The zone may have changed since the last call, and localtime_r looks it up only once.
+    tzset();
     std::tm local{};
     return std::chrono::seconds(localtime_r(&time, &local) ? local.tm_gmtoff : 0);
 }
