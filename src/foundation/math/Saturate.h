@@ -1,4 +1,4 @@
-// Arithmetic on whole numbers that stops at the largest value instead of overflowing.
+// Whole numbers without overflow: from real ones, and in sums and products that stop at the largest value.
 #pragma once
 
 #include <algorithm>
