@@ -1,6 +1,7 @@
 #include "level/CurrencyController.h"
 
 #include "engine/math/Random.h"
+#include "foundation/math/Saturate.h"
 #include "platform/Store.h"
 
 namespace {
@@ -48,6 +49,14 @@ void CurrencyController::SaveGems() const {
     platform::Saves().Set(GemsKey, gems.Amount());
 }
 
+std::uint64_t CurrencyController::LevelGoldReward(std::uint64_t multiplier) const {
+    return SaturatedProduct(multiplier, levelGoldReward);
+}
+
+void CurrencyController::AddCollectedGold(std::uint64_t amount) {
+    collectedGoldPerRound = SaturatedSum(collectedGoldPerRound, amount);
+}
+
 void CurrencyController::ReceiveCollectedGold(std::uint64_t divider) {
     collectedGoldPerRound = divider == 0 ? 0 : collectedGoldPerRound / divider;
     gold.Add(collectedGoldPerRound);
@@ -55,7 +64,8 @@ void CurrencyController::ReceiveCollectedGold(std::uint64_t divider) {
 }
 
 void CurrencyController::GenerateLevelReward(std::uint64_t multiplier) {
-    levelGoldReward = multiplier * engine::Random::Range(levelReward.x, levelReward.y);
+    levelGoldReward =
+        SaturatedProduct(multiplier, static_cast<std::uint64_t>(engine::Random::Range(levelReward.x, levelReward.y)));
 }
 
 void CurrencyController::GenerateAdRewardMultiplier() {
@@ -64,8 +74,7 @@ void CurrencyController::GenerateAdRewardMultiplier() {
 
 void CurrencyController::GenerateAdRewardMultiplier(float maxMultiplier) {
     const Vector2 range = adRewardMultiplier;
-    drawnAdMultiplier =
-        static_cast<std::uint64_t>(std::max(0.0f, engine::Random::Range(range.x, range.y * maxMultiplier)));
+    drawnAdMultiplier = Saturate<std::uint64_t>(engine::Random::Range(range.x, range.y * maxMultiplier));
 }
 
 void CurrencyController::GenerateLevelRewardGems() {
@@ -73,22 +82,22 @@ void CurrencyController::GenerateLevelRewardGems() {
 }
 
 void CurrencyController::AddLevelReward(std::uint64_t multiplier) {
-    gold.Add(multiplier * levelGoldReward);
+    gold.Add(LevelGoldReward(multiplier));
     gems.Add(levelRewardGems);
     OnReward.Raise();
 }
 
 void CurrencyController::AddLevelGemsReward(std::uint64_t multiplier) {
-    gems.Add(multiplier * levelGoldReward);
+    gems.Add(LevelGoldReward(multiplier));
     OnReward.Raise();
 }
 
 void CurrencyController::AddLevelWithAdReward() {
-    AddCustomReward(drawnAdMultiplier * levelGoldReward);
+    AddCustomReward(LevelGoldReward(drawnAdMultiplier));
 }
 
 void CurrencyController::GetAdvertisementReward(std::uint64_t multiplier) {
-    AddCustomReward(multiplier * advertisementReward);
+    AddCustomReward(SaturatedProduct(multiplier, advertisementReward));
 }
 
 void CurrencyController::AddCustomReward(std::uint64_t amount) {

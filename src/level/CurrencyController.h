@@ -31,6 +31,8 @@ public:
     std::uint64_t IncomeMultiplier() const { return incomeMultiplier; }
 
     std::uint64_t LevelGoldReward() const { return levelGoldReward; }
+    /// What AddLevelReward pays in gold, and the window shows.
+    std::uint64_t LevelGoldReward(std::uint64_t multiplier) const;
     void SetLevelGoldReward(std::uint64_t amount) { levelGoldReward = amount; }
     std::uint64_t LevelRewardGems() const { return levelRewardGems; }
     void SetLevelRewardGems(std::uint64_t amount) { levelRewardGems = amount; }
@@ -44,7 +46,7 @@ public:
     void SaveGold() const;
     void SaveGems() const;
 
-    void AddCollectedGold(std::uint64_t amount) { collectedGoldPerRound += amount; }
+    void AddCollectedGold(std::uint64_t amount);
     /// Pays the round's gold, shared among the holes or paths that took part. With none, nothing is paid.
     void ReceiveCollectedGold(std::uint64_t divider = 1);
 

@@ -43,12 +43,12 @@ void Claim(int id) {
     LevelController::Instance->CompleteLevel();
 }
 
-void Upgrade(int id, std::uint64_t reward) {
+void Upgrade(int id, std::uint64_t upgradedReward) {
     Catalogue().UpgradeItem(id);
 
     auto& window = *NewItemWindow::Instance;
     window.ShowUpgradeState(true);
-    window.ShowPriceInfo(reward * 2);
+    window.ShowPriceInfo(upgradedReward);
     AnalyticsMediator::Instance->SendCandyUpgraded();
 }
 
@@ -144,7 +144,7 @@ void ProgressionController::OpenNewItemWindow(const Prefab<Destroyable>& object,
     const int id = object->Id();
     const bool isUpgraded = Catalogue().IsItemUpgraded(id);
     const Callback claim = [id] { Claim(id); };
-    const Callback upgrade = [id, reward = object->Reward()] { Upgrade(id, reward); };
+    const Callback upgrade = [id, reward = object->UpgradedReward()] { Upgrade(id, reward); };
 
     auto& window = *NewItemWindow::Instance;
     window.SetData(object->Model(), fmt::format("NEW LEVEL {0} ITEM UNLOCKED!", level), NewItemWindow::DefaultScale,

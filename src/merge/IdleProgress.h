@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "foundation/Vocabulary.h"
+#include "foundation/math/Saturate.h"
 #include "merge/MergeSystemData.h"
 
 class IdleButtonProgress;
@@ -37,7 +38,7 @@ public:
     std::uint64_t InitialPrice() const { return initialPrice; }
     std::uint64_t CurrentPrice() const { return GetPrice(currentLevel - 1); }
     /// What a drink of this level is worth: one increment more than it costs to buy.
-    std::uint64_t GetPrice(int level) const { return initialPrice + priceIncrement * level; }
+    std::uint64_t GetPrice(int level) const { return SaturatedStep(initialPrice, priceIncrement, level); }
 
     void Initialize(const SaveData& data, const MergeSystemData& drinks);
     SaveData CreateSaveData() const { return {currentProgress, currentLevel}; }

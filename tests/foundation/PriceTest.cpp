@@ -3,6 +3,7 @@
 #include "foundation/currency/Price.h"
 #include "foundation/currency/PriceOperations.h"
 #include "foundation/data/SerializationExtensions.h"
+#include "foundation/math/Saturate.h"
 
 namespace {
 
@@ -32,7 +33,9 @@ TEST(CurrencyTest, EachChangeRaisesItsEventsInOrder) {
     const std::pair<void (*)(Currency&), std::string> cases[] = {
         {[](Currency& c) { c.Set(40); }, "changed 40 to 40"},
         {[](Currency& c) { c.Add(30); }, "changed 30 to 40 up 30"},
-        {[](Currency& c) { c.SetAmount(Largest), c.Add(1); }, "changed 1 to 0 up 1"},
+        {[](Currency& c) { c.SetAmount(Largest), c.Add(1); }, "changed 1 to 18446744073709551615 up 1"},
+        {[](Currency& c) { c.SetAmount(Largest / 2), c.Multiply(3); },
+         "changed 9223372036854775808 to 18446744073709551615 up 9223372036854775808"},
         {[](Currency& c) { c.Reduce(18); }, "changed 18 to 0 down 18"},
         {[](Currency& c) { EXPECT_EQ(c.Multiply(3), 20u); }, "changed 20 to 30 up 20"},
         {[](Currency& c) { EXPECT_EQ(c.Divide(4), 8u); }, "changed 8 to 2 down 8"},
@@ -51,7 +54,9 @@ TEST(PriceTest, Arithmetic) {
     const std::pair<Price, std::string> cases[] = {
         {Gold(5) + Price{{Gems, 3}, {Bills, 2}}, "Bills: 7, Gems: 3"},
         {Gold(5) - Price{{Bills, 8}, {Gems, 3}}, "Bills: 0"},
-        {Gold(1) * -1, "Bills: 18446744073709551615"},
+        {Gold(Largest) + Price{{Bills, 1}, {Gems, Largest}}, "Bills: 18446744073709551615, Gems: 18446744073709551615"},
+        {Gold(Largest / 2) * std::uint64_t{3}, "Bills: 18446744073709551615"},
+        {Gold(2) * -1, "Bills: 18446744073709551615"},
         {Gold(5) * 1.9, "Bills: 9"},
         {Gold(5) * -2.0, "Bills: 0"},
         {Gold(5) * 1e30, "Bills: 18446744073709551615"},
@@ -65,6 +70,22 @@ TEST(PriceTest, Arithmetic) {
         {PriceExtensions::Lerp(Gold(10), {{Bills, 4}, {Gems, 5}}, 0.5f), "Bills: 10, Gems: 2"},
     };
     for (const auto& [price, expected] : cases) EXPECT_EQ(price.ToString(), expected);
+}
+
+TEST(SaturateTest, WholeArithmeticStopsAtTheLargestValue) {
+    using Whole = std::uint64_t;
+    const std::pair<Whole, Whole> cases[] = {
+        {SaturatedSum<Whole>(2, 3), 5},
+        {SaturatedSum<Whole>(Largest - 1, 1), Largest},
+        {SaturatedSum<Whole>(Largest, Largest), Largest},
+        {SaturatedProduct<Whole>(2, 3), 6},
+        {SaturatedProduct<Whole>(Largest / 2, 3), Largest},
+        {SaturatedProduct<Whole>(Largest, 0), 0},
+        {SaturatedStep<Whole>(10, 5, 3), 25},
+        {SaturatedStep<Whole>(1, Largest / 4, 5), Largest},
+        {SaturatedStep<Whole>(10, 5, -3), 10},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].first, cases[i].second) << i;
 }
 
 TEST(PriceTest, ComparisonsLookAtTheRightSidesCurrencies) {

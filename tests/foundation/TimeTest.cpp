@@ -2,6 +2,7 @@
 #include "foundation/Utilities.h"
 #include "foundation/time/TimerRealtime.h"
 #include "foundation/time/TimerView.h"
+#include "platform/desktop/Peripherals.h"
 #include "platform/local/StandIns.h"
 #include "support/GameTest.h"
 
@@ -19,6 +20,16 @@ TEST(DurationTextTest, ClockForms) {
     const std::pair<int, std::string> whole[] = {
         {3599, "59:59"}, {-5, "00:-05"}, {-3599, "-59:-59"}, {-3600, "-01:00:00"}};
     for (const auto& [seconds, text] : whole) EXPECT_EQ(Utilities::SecondsIntToTimeString(seconds), text);
+}
+
+TEST(SystemClockTest, FollowsAChangeOfTheMachinesTimeZoneAtOnce) {
+    const platform::SystemClock clock;
+    const auto now = clock.UtcNow();
+    for (const auto& [zone, offset] : {std::pair{"UTC0", 0h}, {"<+05>-5", 5h}, {"<-03>3", -3h}, {"UTC0", 0h}}) {
+        setenv("TZ", zone, 1);
+        EXPECT_EQ(clock.UtcOffset(now), offset) << zone;
+    }
+    unsetenv("TZ");
 }
 
 class DateTimeTest : public GameTest {

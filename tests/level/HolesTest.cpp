@@ -3,6 +3,8 @@
 #include "level/foam/Foam.h"
 #include "level/foam/Hole.h"
 #include "level/input/PlayerController.h"
+#include "platform/local/StandIns.h"
+#include "services/ads/LevelPlayManager.h"
 
 using HolesTest = LevelFixture;
 
@@ -29,6 +31,34 @@ TEST_F(HolesTest, TheLastFoamEndsTheRoundAndTheGoldIsSharedAmongTheHoles) {
     EXPECT_TRUE(CanClick("Start"));
     EXPECT_THAT(RowAt(2), testing::Each(testing::IsTrue()));
     ExpectDrinksInTheirCells();
+}
+
+TEST_F(HolesTest, ARoundsGoldStopsAtTheLargestAmountAndTheCounterShowsIt) {
+    Preset("GoldAmount", std::to_string(std::numeric_limits<std::uint64_t>::max() - 1));
+    Enter(9, {{1, 0}, {4, 1}});
+    PlayRound();
+    Wait(0.5f);
+    EXPECT_EQ(Gold(), std::numeric_limits<std::uint64_t>::max());
+    EXPECT_TRUE(Sees("18.4E")) << DescribeScreen();
+}
+
+TEST_F(HolesTest, ARegularLevelsRoundEndsWithAnInterstitialAndABonusLevelsDoesNot) {
+    Preset("AdsData", R"({"AreAdsEnabled": true})");
+    for (const auto& [level, isAsked] : {std::pair{9, true}, {8, false}}) {
+        SCOPED_TRACE(level);
+        Enter(level, {{1, 0}});
+        ASSERT_EQ(Flow().IsCurrentLevelIsBonus(), !isAsked);
+        const auto& ads = Game().GetStandIns().ads;
+        LevelPlayManager::Instance->GetAdsData().CurrentInterstitialCooldown = 0;
+
+        const engine::Heard finished(Level::OnActionFinished);
+        ASSERT_TRUE(WaitUntil([this] { return CanClick("Start"); })) << DescribeScreen();
+        Tap("Start");
+        ASSERT_TRUE(WaitUntil([&] { return finished || ads.Card(); }));
+        Wait(2);
+        EXPECT_EQ(ads.told.cardCount, isAsked ? 1 : 0);
+        Quit();
+    }
 }
 
 TEST_F(HolesTest, TheFoamLevelIsTheBestDrinkWithItsUpgradePlusOneForEachOther) {

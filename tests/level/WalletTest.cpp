@@ -10,6 +10,8 @@ namespace {
 using enum CurrencyId;
 using namespace CurrencyControllerMediator;
 
+constexpr auto Largest = std::numeric_limits<std::uint64_t>::max();
+
 class WalletTest : public GameTest {
 protected:
     static CurrencyController& Wallet() { return *CurrencyController::Instance; }
@@ -43,6 +45,30 @@ TEST_F(WalletTest, ARoundsGoldIsSharedAmongItsHolesAndDroppedWithoutAny) {
         EXPECT_EQ(Wallet().Gold().Amount(), 2u) << holes;
         EXPECT_EQ(Wallet().CollectedGoldPerRound(), 0u) << holes;
     }
+}
+
+TEST_F(WalletTest, EveryPaymentStopsAtTheLargestAmount) {
+    using Operation = PriceOperations::PriceOperation;
+    StartWith(Largest - 5, Largest - 5);
+    Wallet().AddCollectedGold(Largest);
+    Wallet().AddCollectedGold(Largest);
+    EXPECT_EQ(Wallet().CollectedGoldPerRound(), Largest);
+    Wallet().ReceiveCollectedGold(1);
+    EXPECT_EQ(Wallet().Gold().Amount(), Largest);
+    EXPECT_EQ(
+        (Operation{Gems, Operation::OperationAmountType::AddPercentFromPlayersCurrencyAmount, Largest, 10}.Value()),
+        Largest);
+
+    Wallet().Gold().Set(0);
+    Wallet().SetLevelGoldReward(Largest / 2);
+    EXPECT_EQ(Wallet().LevelGoldReward(3), Largest);
+    Wallet().AddLevelReward(3);
+    EXPECT_EQ(Wallet().Gold().Amount(), Largest);
+
+    Wallet().Gold().Set(0);
+    Wallet().advertisementReward = Largest / 2;
+    Wallet().GetAdvertisementReward(5);
+    EXPECT_EQ(Wallet().Gold().Amount(), Largest);
 }
 
 TEST_F(WalletTest, DrawsCoverTheirRangesWithoutTheUpperBound) {

@@ -91,6 +91,20 @@ TEST_F(CompletedWindowTest, AVideoMultipliesTheGoldButNotTheGemsOfABossLevel) {
     EXPECT_TRUE(CanClick("ClaimMultiplied"));
 }
 
+TEST_F(CompletedWindowTest, AMultipliedRewardStopsAtTheLargestAmountAsShownAndAsPaid) {
+    constexpr auto Largest = std::numeric_limits<std::uint64_t>::max();
+    StartAtLevel(2);
+    CompleteLevel();
+    Wallet().SetLevelGoldReward(Largest / 3);
+    Tap("ThemeOk");
+    Wait(0.2f);
+    ClaimAt(5);
+    EXPECT_TRUE(Sees(fmt::format("+{}", Largest))) << DescribeScreen();
+    WatchAd();
+    ExpectMenuAtLevel(3);
+    EXPECT_EQ(Wallet().Gold().Amount(), Largest);
+}
+
 TEST_F(CompletedWindowTest, AVideoLeftEarlyKeepsTheMultiplierAndItsLateRewardStillPays) {
     ReachRewardPage(2);
     ClaimAt(5);

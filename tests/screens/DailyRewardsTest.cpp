@@ -94,6 +94,28 @@ TEST_F(DailyRewardsTest, OnlyALaterLocalDateMakesTheNextDayDue) {
     EXPECT_EQ(SelectedDay(), 2);
 }
 
+TEST_F(DailyRewardsTest, AChangeOfTimeZoneIsSeenAtOnceByTheRewardsAndTheReminder) {
+    Preset("Notifications.Status", "1");
+    options.startTime = FifthOfMarch + 23h;
+    Start();
+    Tap("ClaimDaily");
+    Wait(0.6f);
+    ExpectOneReminderAt(FifthOfMarch + days(1) + 20h);
+    const auto& rewards = *DailyRewardsManager::Instance;
+    EXPECT_FALSE(rewards.IsOneDayPassed());
+
+    // Two hours east it is already one in the morning of the next day, and the evening comes two hours sooner.
+    Game().Clock().SetUtcOffset(2h);
+    EXPECT_TRUE(rewards.IsOneDayPassed());
+    const engine::Heard delivered(Local().notifications.OnDelivered);
+    Game().Clock().Set(FifthOfMarch + days(1) + 17h + 59min);
+    Step(2);
+    EXPECT_EQ(delivered.Count(), 0);
+    Game().Clock().Advance(duration_cast<platform::Ticks>(2min));
+    Step(2);
+    EXPECT_EQ(delivered.Count(), 1);
+}
+
 TEST_F(DailyRewardsTest, ADamagedSaveStillStarts) {
     const std::pair<const char*, int> cases[] = {{R"({"number": 2, "dateTime": "31/02/2025"})", 3},
                                                  {R"({"number": 2, "dateTime": "soon"})", 3},

@@ -138,6 +138,27 @@ TEST_F(QuestsTest, MergesCountByTheLevelTheyMake) {
     }
 }
 
+TEST_F(QuestsTest, EachDrinkLevelQuestCountsOnlyADrinkAboveItsLevel) {
+    // Quests 6, 13, 20, 26 and 33 ask for a drink above levels 4, 6, 7, 8 and 9.
+    const std::pair<int, std::vector<int>> cases[] = {
+        {4, {}}, {5, {6}}, {6, {6}}, {7, {6, 13}}, {8, {6, 13, 20}}, {9, {6, 13, 20, 26}}, {10, {6, 13, 20, 26, 33}},
+    };
+    for (const auto& [made, countedQuests] : cases) {
+        SCOPED_TRACE(made);
+        Preset("quests", R"([{"Key": 6, "Value": [0, 0]}, {"Key": 13, "Value": [0, 0]}, {"Key": 20, "Value": [0, 0]},
+                             {"Key": 26, "Value": [0, 0]}, {"Key": 33, "Value": [0, 0]}])");
+        Play({{0, made - 1}, {1, made - 1}});
+        std::vector<int> counted;
+        Quest::OnStepCompleted.Add(listener, [&](Quest& quest) { counted.push_back(quest.Id); });
+        Move(0, 1);
+        Wait(0.5f);
+        ASSERT_EQ(Drinks(), (Levels{{1, made}}));
+        EXPECT_EQ(counted, countedQuests);
+        Quest::OnStepCompleted.RemoveAll(listener);
+        Quit();
+    }
+}
+
 TEST_F(QuestsTest, TheRoundsPopsCountForTheGiftAndSweetQuests) {
     Preset("quests", R"([{"Key": 3, "Value": [0, 0]}, {"Key": 5, "Value": [0, 0]}])");
     Play({{0, 6}, {1, 6}, {2, 6}, {3, 6}, {4, 6}});

@@ -631,6 +631,21 @@ TEST_F(CrossAppAdsTest, BackOnlineTheNoticeGoesEvenWhenAHouseAdBeneathItHasStopp
     EXPECT_FALSE(TimeControllerMediator::IsPaused());
 }
 
+TEST_F(CrossAppAdsTest, TheInterstitialCooldownStandsStillWhileAHouseAdHasStoppedTime) {
+    StartWith(List({App(SampleApp)}));
+    Manager().Interstitial().TryShow();
+    ASSERT_TRUE(TimeControllerMediator::IsPaused());
+    const float cooldown = Manager().GetAdsData().CurrentInterstitialCooldown;
+    EXPECT_FLOAT_EQ(cooldown, 60);
+    Wait(5);
+    EXPECT_FLOAT_EQ(Manager().GetAdsData().CurrentInterstitialCooldown, cooldown);
+
+    CloseAd();
+    ASSERT_FALSE(TimeControllerMediator::IsPaused());
+    Wait(2);
+    EXPECT_LT(Manager().GetAdsData().CurrentInterstitialCooldown, cooldown - 1.5f);
+}
+
 TEST_F(CrossAppAdsTest, WithTheGameMutedTheVideoIsMutedAndStoppedTimeStaysStopped) {
     Preset("isSoundEnabled", "false");
     StartWith(List({App(SampleApp)}));

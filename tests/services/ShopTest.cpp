@@ -163,6 +163,24 @@ TEST_F(ShopTest, TheVideoGrantsLeftOutlastARestart) {
     EXPECT_EQ(Gold(), gold + 500);
 }
 
+TEST_F(ShopTest, AVideosGoldComesOnceWhenItsRewardArrivesAfterTheShopHasClosed) {
+    Start();
+    const auto gold = Gold();
+    OpenShop();
+    Tap("ShopVideo");
+    const auto grantReward = CloseVideoAndHoldReward();
+    Tap("CloseShop");
+    Wait(0.5f);
+    ASSERT_FALSE(IsShopOpen());
+
+    grantReward();
+    grantReward();
+    Step(2);
+    EXPECT_EQ(Gold(), gold + 500);
+    OpenShop();
+    EXPECT_TRUE(Sees("1/2"));
+}
+
 TEST_F(ShopTest, AnUnaffordablePriceLeadsToTheShop) {
     Start();
     Tap("Play");

@@ -1,6 +1,7 @@
 #include "content/kit/Kit.h"
 #include "level/CurrencyController.h"
 #include "merge/MergeSystem.h"
+#include "merge/grid/Grid.h"
 #include "platform/Store.h"
 #include "screens/HUD.h"
 #include "support/AdsTest.h"
@@ -126,4 +127,32 @@ TEST_F(VideoButtonsTest, FromLevelThreeADrinkThatThePlayerCannotAffordIsOfferedF
     EXPECT_EQ(bought.Count(), 1);
     EXPECT_EQ(CurrencyController::Instance->Gold().Amount(), 0u);
     EXPECT_EQ(EventCount("free_brimo"), 1);
+}
+
+TEST_F(VideoButtonsTest, TheDrinkForAVideoIsOfferedAndPaidOnlyWhileTheBoardHasRoom) {
+    StartAtLevel(3);
+    Tap("Play");
+    auto& wallet = CurrencyController::Instance->Gold();
+    wallet.Set(0);
+    Wait(0.5f);
+    auto& popup = Get<PopupBuyWithVideo>();
+    auto& board = Get<MergeSystem>();
+    ASSERT_FALSE(popup.IsHidden());
+
+    Tap(popup.videoButton->Object().Name());
+    const auto grantReward = CloseVideoAndHoldReward();
+    // As a drink from the pocket or a ghost would.
+    while (board.GetGrid().IsFree()) board.SpawnItemAtFreeCell(1);
+    Wait(0.5f);
+    EXPECT_TRUE(popup.IsHidden());
+    EXPECT_FALSE(CanPress(popup.videoButton->Object().Name()));
+
+    const engine::Heard bought(board.OnItemBought);
+    const auto drinks = board.Items().size();
+    grantReward();
+    Step(2);
+    EXPECT_EQ(bought.Count(), 0);
+    EXPECT_EQ(board.Items().size(), drinks);
+    EXPECT_EQ(wallet.Amount(), 0u);
+    EXPECT_EQ(EventCount("free_brimo"), 0);
 }

@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "foundation/math/Saturate.h"
 #include "level/destroyables/Balloon.h"
 #include "level/destroyables/Booster.h"
 #include "level/destroyables/BoxDestroyable.h"
@@ -81,7 +82,8 @@ Prefab<Destroyable> SweepingBooster(const Recipe& recipe, const std::vector<floa
 }
 
 Prefab<Destroyable> CatalogueEntry(const ObjectModel& look, int index, const Settings& settings) {
-    const Recipe paying{look, settings, index + 1, settings.firstReward + settings.rewardIncrement * index};
+    const Recipe paying{look, settings, index + 1,
+                        SaturatedStep(settings.firstReward, settings.rewardIncrement, index)};
     const Recipe booster{look, settings, index + 1};
 
     switch (look.kind) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "foundation/currency/CurrenciesConfig.h"
+#include "foundation/math/Saturate.h"
 #include "foundation/text/TextExtensions.h"
 
 engine::EnumNames<CurrencyId> NamesOf(CurrencyId) {
@@ -15,7 +16,7 @@ void Currency::Set(std::uint64_t newAmount) {
 }
 
 void Currency::Add(std::uint64_t increase) {
-    amount += increase;
+    amount = SaturatedSum(amount, increase);
     RaiseChanged(increase);
     OnIncrease.Raise(increase);
 }
@@ -27,8 +28,12 @@ void Currency::Reduce(std::uint64_t decrease) {
 }
 
 std::uint64_t Currency::Multiply(std::uint64_t multiplier) {
-    const auto increase = amount * multiplier - amount;
-    Add(increase);
+    const auto product = SaturatedProduct(amount, multiplier);
+    // Below the old amount only for a multiplier of 0, where the increase wraps as an unsigned difference does.
+    const auto increase = product - amount;
+    amount = product;
+    RaiseChanged(increase);
+    OnIncrease.Raise(increase);
     return increase;
 }
 

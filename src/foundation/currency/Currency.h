@@ -32,11 +32,11 @@ public:
     bool IsEmpty() const { return amount == 0; }
 
     void Set(std::uint64_t newAmount);
-    /// Wraps around.
+    /// Stops at the largest amount; like Reduce, the events carry the change asked for.
     void Add(std::uint64_t increase);
     /// Stops at 0.
     void Reduce(std::uint64_t decrease);
-    /// Returns the increase.
+    /// Stops at the largest amount. Returns the increase.
     std::uint64_t Multiply(std::uint64_t multiplier);
     /// Returns the decrease. Dividing by 0 gives 0.
     std::uint64_t Divide(std::uint64_t divider);

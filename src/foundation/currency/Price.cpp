@@ -90,7 +90,7 @@ Price Price::operator-(const Price& other) const {
 }
 
 Price Price::operator*(std::uint64_t multiplier) const {
-    return WithAmounts(*this, [=](std::uint64_t amount) { return amount * multiplier; });
+    return WithAmounts(*this, [=](std::uint64_t amount) { return SaturatedProduct(amount, multiplier); });
 }
 
 Price Price::operator*(std::int32_t multiplier) const {

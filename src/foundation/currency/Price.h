@@ -48,7 +48,7 @@ public:
 
     Price operator+(const Price& other) const;
     Price operator-(const Price& other) const;
-    /// Whole multipliers wrap around; a real one truncates and saturates.
+    /// Each stops at the largest amount; a real multiplier truncates.
     Price operator*(std::uint64_t multiplier) const;
     Price operator*(std::int32_t multiplier) const;
     Price operator*(double multiplier) const;

@@ -36,7 +36,8 @@ std::uint64_t PriceOperation::Value() const {
         case OperationAmountType::AddPercentFromAllCurrentUpgradesPrice:
             throw std::logic_error(engine::NameOf(amountType) + " is not implemented");
         case OperationAmountType::PercentFromPlayersCurrencyAmount: return std::max(value, ShareOfBalance(id, percent));
-        case OperationAmountType::AddPercentFromPlayersCurrencyAmount: return value + ShareOfBalance(id, percent);
+        case OperationAmountType::AddPercentFromPlayersCurrencyAmount:
+            return SaturatedSum(value, ShareOfBalance(id, percent));
         default: return value;
     }
 }

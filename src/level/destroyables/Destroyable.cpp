@@ -70,7 +70,7 @@ void Destroyable::Burst() {
 
 void Destroyable::SquashAndPay() {
     Squash(poppedBy == PoppedByType::Foam ? 1.0f : 0.0f);
-    Pay(IsUpgraded() ? reward * 2 : reward, poppedBy);
+    Pay(IsUpgraded() ? UpgradedReward() : reward, poppedBy);
 }
 
 void Destroyable::Pay(std::uint64_t amount, PoppedByType textStyle) const {

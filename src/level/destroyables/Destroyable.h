@@ -6,6 +6,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Handles.h"
 #include "foundation/Vocabulary.h"
+#include "foundation/math/Saturate.h"
 
 class VisualEffect;
 
@@ -26,6 +27,8 @@ public:
     int Id() const { return id; }
     const engine::SpritePtr& Sprite() const { return sprite; }
     std::uint64_t Reward() const { return reward; }
+    /// What it pays once upgraded.
+    std::uint64_t UpgradedReward() const { return SaturatedProduct(reward, std::uint64_t{2}); }
     engine::MeshRenderer& Model() const { return *model; }
     bool IsPopped() const { return isPopped; }
 

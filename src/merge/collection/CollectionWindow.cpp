@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr std::uint64_t UpgradedRewardFactor = 2;
-
 /// Of the layout in play, which changes from level to level when the game has several.
 DestroyablesGenerator& Generator() {
     return LevelsGenerator::Instance->CurrentLevel().GetDestroyablesGenerator();
@@ -198,7 +196,7 @@ void CollectionWindow::ViewCandy(const CollectionItem& cell, const Destroyable& 
         viewer.ShowTextInfo(booster->Description());
         viewer.SetUpgradeButtonInfoText("PERMANENT RANGE <color=yellow><b>X2</b></color>");
     } else {
-        viewer.ShowPriceInfo(isUpgraded ? candy.Reward() * UpgradedRewardFactor : candy.Reward());
+        viewer.ShowPriceInfo(isUpgraded ? candy.UpgradedReward() : candy.Reward());
         viewer.SetUpgradeButtonInfoText("PERMANENT INCOME <color=yellow><b>X2</b></color>");
     }
     OpenViewer(viewer, candy.Model(), isUpgraded,
@@ -207,7 +205,7 @@ void CollectionWindow::ViewCandy(const CollectionItem& cell, const Destroyable& 
 
 void CollectionWindow::UpgradeCandy(const Destroyable& candy) {
     Generator().UpgradeItem(candy.Id());
-    collectionItemWindow->ShowPriceInfo(candy.Reward() * UpgradedRewardFactor);
+    collectionItemWindow->ShowPriceInfo(candy.UpgradedReward());
     ShowAsUpgraded(*collectionItemWindow);
     LevelsGenerator::Instance->CurrentLevel().RefillDestroyables(false);
     AnalyticsMediator::Instance->SendCandyUpgraded();

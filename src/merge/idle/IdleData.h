@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "foundation/Vocabulary.h"
+#include "foundation/math/Saturate.h"
 
 class IdleData {
 public:
@@ -13,7 +14,7 @@ public:
     std::uint64_t priceIncrement = 0;
 
     virtual float Value(int level) const = 0;
-    virtual std::uint64_t Price(int level) const { return initialPrice + priceIncrement * level; }
+    virtual std::uint64_t Price(int level) const { return SaturatedStep(initialPrice, priceIncrement, level); }
     virtual bool IsLastLevel(int level) const = 0;
     /// The level that follows.
     virtual int LevelUp(int level) const = 0;

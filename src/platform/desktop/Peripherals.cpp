@@ -1,7 +1,6 @@
 #include "platform/desktop/Peripherals.h"
 
 #include <clocale>
-#include <ctime>
 
 #include <SDL.h>
 #include <langinfo.h>
@@ -31,16 +30,6 @@ constexpr Pulse PulseOf(HapticPreset preset) {
 }
 
 }  // namespace
-
-UtcTime SystemClock::UtcNow() const {
-    return std::chrono::floor<Ticks>(std::chrono::system_clock::now());
-}
-
-std::chrono::seconds SystemClock::UtcOffset(UtcTime moment) const {
-    const std::time_t time = std::chrono::floor<std::chrono::seconds>(moment).time_since_epoch().count();
-    std::tm local{};
-    return std::chrono::seconds(localtime_r(&time, &local) ? local.tm_gmtoff : 0);
-}
 
 void Rumble::Play(HapticPreset preset) {
     const auto pulse = PulseOf(preset);

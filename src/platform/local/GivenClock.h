@@ -15,6 +15,8 @@ public:
     void Set(UtcTime moment) { now = moment; }
     /// May be negative.
     void Advance(Ticks duration) { now += duration; }
+    /// As when the player travels, or changes the device's zone.
+    void SetUtcOffset(std::chrono::seconds offset) { utcOffset = offset; }
 
 private:
     UtcTime now;

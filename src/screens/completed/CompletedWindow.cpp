@@ -94,7 +94,7 @@ void CompletedWindow::OnUpdate() {
 }
 
 void CompletedWindow::ShowGold(std::uint64_t multiplier) {
-    ShowReward(*rewardView, CurrencyController::Instance->LevelGoldReward() * multiplier);
+    ShowReward(*rewardView, CurrencyController::Instance->LevelGoldReward(multiplier));
 }
 
 void CompletedWindow::OnLeaderboardFinished() {

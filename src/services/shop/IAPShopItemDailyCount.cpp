@@ -42,6 +42,10 @@ void IAPShopItemDailyCount::SaveActivationsCount() const {
 void IAPShopItemRVMoney::OnWake() {
     IAPShopItemDailyCount::OnWake();
     hyperCasualButtonRewardedVideo = button.As<HyperCasualButtonRewardedVideo>();
+    // Through the button's action, which also runs for a reward that comes after the shop has closed.
+    hyperCasualButtonRewardedVideo->SetActionWhenVideoIsWatched([item = Ref(*this)] {
+        if (item) item->OnVideoWatched();
+    });
 }
 
 void IAPShopItemRVMoney::OnStart() {
@@ -55,21 +59,12 @@ void IAPShopItemRVMoney::OnStart() {
     UpdateActivationsCountText();
 }
 
-void IAPShopItemRVMoney::OnEnable() {
-    hyperCasualButtonRewardedVideo->OnAdSucceeded.Add(*this, &IAPShopItemRVMoney::OnAdSucceeded);
-}
-
-void IAPShopItemRVMoney::OnDisable() {
-    if (hyperCasualButtonRewardedVideo)
-        hyperCasualButtonRewardedVideo->OnAdSucceeded.Remove(*this, &IAPShopItemRVMoney::OnAdSucceeded);
-}
-
 void IAPShopItemRVMoney::OnDestroy() {
     IAPShopItemDailyCount::OnDestroy();
     if (Timer) Timer->OnFinished.Remove(*this, &IAPShopItemRVMoney::OnTimerFinished);
 }
 
-void IAPShopItemRVMoney::OnAdSucceeded() {
+void IAPShopItemRVMoney::OnVideoWatched() {
     if (Timer->IsActive()) return;
 
     GrandReward();

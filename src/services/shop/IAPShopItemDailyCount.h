@@ -41,13 +41,11 @@ public:
 protected:
     void OnWake() override;
     void OnStart() override;
-    void OnEnable() override;
-    void OnDisable() override;
     void OnDestroy() override;
     void GrandReward() override;
 
 private:
-    void OnAdSucceeded();
+    void OnVideoWatched();
     void ShowTimer();
     void OnTimerFinished();
 };

@@ -11,10 +11,12 @@ class HyperCasualButtonRewardedVideo : public HyperCasualButtonVideo {
 public:
     /// While off, the button stays Watched after its video until the owner resets it.
     bool isInfinite = true;
-    /// May run after the video has closed, and so after the owner has moved on.
+    /// Where a reward is paid: it runs whenever the reward comes, also after the video has closed and the owner has
+    /// been hidden or has moved on, as long as the button lives.
     Callback actionWhenVideoIsWatched;
 
-    /// These two are about a video asked for through this button.
+    /// These two are about a video asked for through this button. Like the others, they reach only those listening at
+    /// the time, so nothing is paid from them.
     Event<> OnAdClicked;
     Event<> OnAdSucceeded;
     /// These three are about any rewarded video.

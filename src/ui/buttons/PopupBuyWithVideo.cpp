@@ -16,10 +16,6 @@ constexpr int FirstLevelWithOffer = 3;
 constexpr float ShownScale = 0.8f;
 constexpr float ScaleDuration = 0.3f;
 
-bool HasFreeCell() {
-    return GameManager::Instance->MergeSystem().GetGrid().IsFree();
-}
-
 }  // namespace
 
 void PopupBuyWithVideo::OnWake() {
@@ -34,6 +30,8 @@ void PopupBuyWithVideo::SignEvents() {
     parentButton->OnBecameInactive.Add(*this, &PopupBuyWithVideo::ParentButtonOnBecameInactive);
     parentButton->OnClickUpInactive.Add(*this, &PopupBuyWithVideo::OnInactiveParentButtonClick);
     closeButton->OnClickDown.Add(*this, &PopupBuyWithVideo::OnCloseButtonClick);
+    grid = GameManager::Instance->MergeSystem().GetGrid();
+    grid->OnChange.Add(*this, &PopupBuyWithVideo::OnBoardChanged);
 }
 
 void PopupBuyWithVideo::OnDestroy() {
@@ -47,6 +45,7 @@ void PopupBuyWithVideo::RemoveEvents() {
         parentButton->OnClickUpInactive.Remove(*this, &PopupBuyWithVideo::OnInactiveParentButtonClick);
     }
     if (closeButton) closeButton->OnClickDown.Remove(*this, &PopupBuyWithVideo::OnCloseButtonClick);
+    if (grid) grid->OnChange.Remove(*this, &PopupBuyWithVideo::OnBoardChanged);
 }
 
 void PopupBuyWithVideo::SetActionWhenVideoIsWatched(Callback action) {
@@ -54,11 +53,16 @@ void PopupBuyWithVideo::SetActionWhenVideoIsWatched(Callback action) {
 }
 
 void PopupBuyWithVideo::ParentButtonOnBecameInactive() {
-    if (HasFreeCell() && !isCoolingDown) Show();
+    if (grid->IsFree() && !isCoolingDown) Show();
+}
+
+void PopupBuyWithVideo::OnBoardChanged() {
+    // A drink from the pocket, a ghost or another video can take the last cell while the offer stands.
+    if (!isHidden && !grid->IsFree()) Hide();
 }
 
 void PopupBuyWithVideo::OnInactiveParentButtonClick() {
-    isHidden&& HasFreeCell() ? Show() : Hide();
+    isHidden && grid->IsFree() ? Show() : Hide();
 }
 
 void PopupBuyWithVideo::Show() {
@@ -95,6 +99,9 @@ void PopupBuyWithVideo::StartCooldown() {
 }
 
 void PopupBuyWithVideo::OnVideoWatched() {
+    // The gold only passes through the purchase, which needs a free cell when the reward comes, not when it was asked.
+    if (!grid->IsFree()) return;
+
     auto& board = GameManager::Instance->MergeSystem();
     CurrencyController::Instance->Gold().Add(board.CurrentPrice());
     board.BuyItem();

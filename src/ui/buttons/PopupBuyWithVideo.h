@@ -7,6 +7,9 @@
 
 class HyperCasualButton;
 class HyperCasualButtonRewardedVideo;
+namespace Tavrono::MergeSystem {
+class Grid;
+}
 
 class PopupBuyWithVideo : public Component {
 public:
@@ -35,10 +38,12 @@ private:
     void ParentButtonOnBecameActive() { Hide(); }
     void ParentButtonOnBecameInactive();
     void OnInactiveParentButtonClick();
+    void OnBoardChanged();
     void OnCloseButtonClick() { Hide(); }
     void OnVideoWatched();
     tween::Tween ScaleTo(float scale);
 
+    Ref<Tavrono::MergeSystem::Grid> grid;
     std::string cooldownId;
     bool isCoolingDown = false;
     bool isHidden = false;
