@@ -271,6 +271,7 @@ void LevelController::LoseLevel() {
 
 void LevelController::LoadNextLevel() {
     Layout().SettleRound();
+    ProgressionController::Instance->SettleGoal();
     if (isBoss) BossGenerator::Instance->IncrementCounter();
     SetCurrentLevelNumber(currentLevel + 1);
     LevelsGenerator::Instance->SpawnNextLevel();
@@ -287,6 +288,7 @@ void LevelController::RestartLevel() {
 
 void LevelController::LoadLevel(int levelIndex) {
     Layout().SettleRound();
+    ProgressionController::Instance->SettleGoal();
     SetCurrentLevelNumber(std::min(levelIndex, HighestLevel) + 1);
     LevelsGenerator::Instance->SpawnStartingLevel(levelIndex);
     OnLevelReset();

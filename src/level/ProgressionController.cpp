@@ -85,6 +85,9 @@ void ProgressionController::OnWake() {
 
 void ProgressionController::OnStart() {
     RebuildGiftBar();
+    if (IsGoalReached()) {
+        tween::Delay(*this, AnnouncementDelay, [this] { ResumeAtGoal(); }).SetId(*this).Unscaled();
+    }
 }
 
 void ProgressionController::Load() {
@@ -123,9 +126,25 @@ void ProgressionController::AddGift() {
     if (currentGiftsCount < GetGiftsCountFor(flow.CurrentLevel())) return;
 
     flow.FinishLevel();
-    currentGiftsCount = 0;
     tween::Kill(*this);
     tween::Delay(*this, AnnouncementDelay, [this] { AnnounceNextObject(); }).SetId(*this).Unscaled();
+}
+
+void ProgressionController::SettleGoal() {
+    if (IsGoalReached()) currentGiftsCount = 0;
+}
+
+bool ProgressionController::IsGoalReached() const {
+    return currentGiftsCount == std::max(1, GetGiftsCountFor(LevelController::Instance->CurrentLevel()));
+}
+
+void ProgressionController::ResumeAtGoal() {
+    auto& flow = *LevelController::Instance;
+    // A boss level has no gifts, so a count there was carried from elsewhere.
+    if (!IsGoalReached() || flow.IsCurrentLevelIsBoss() || flow.IsLevelCompleted()) return;
+
+    if (flow.IsOnLevel()) flow.FinishLevel();
+    AnnounceNextObject();
 }
 
 void ProgressionController::AnnounceNextObject() {

@@ -33,6 +33,9 @@ public:
 
     int CurrentGiftsCount() const { return currentGiftsCount; }
     void AddGift();
+    /// The count stays at the goal from the last gift until the level's reward is taken, so that a game that ends
+    /// in between starts with the level's end. Then it starts again from zero.
+    void SettleGoal();
     /// One slot for each gift of the current level's goal, those already popped marked.
     void RebuildGiftBar() const;
 
@@ -48,6 +51,9 @@ private:
     void OnWake() override;
     void OnStart() override;
 
+    /// Exactly at the goal, which is where the last gift leaves the count.
+    bool IsGoalReached() const;
+    void ResumeAtGoal();
     void AnnounceNextObject();
     void OpenNewItemWindow(const Prefab<Destroyable>& object, int level);
 

@@ -8,4 +8,8 @@ void Store::ReportUnreadable(const std::string& key, const engine::DataError& er
     engine::Log::Warning("The saved value \"{}\" cannot be read and takes its default: {}", key, error.what());
 }
 
+void Store::ReportPassedOver(const std::string& key, const std::string& problem) {
+    engine::Log::Warning("A record of the saved value \"{}\" cannot be read and is left out: {}", key, problem);
+}
+
 }  // namespace platform

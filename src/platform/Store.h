@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/data/Fields.h"
 
@@ -12,14 +13,19 @@ class Store {
 public:
     virtual ~Store() = default;
 
-    /// `fallback` for a key that is absent or null; also, with a warning, for a value that cannot be read as a T.
+    /// `fallback` for a key that is absent or null; also, with a warning, for a value that cannot be read as a T. A
+    /// list keeps the records that can be read, with a warning for each of the others (engine::DecodeSaved).
     template <class T>
     T Get(const std::string& key, T fallback = {}) const {
         const auto json = GetJson(key);
         if (!json) return fallback;
         try {
             T result = fallback;
-            if (const auto value = engine::Value::Parse(*json); !value.IsNull()) engine::Decode(value, result);
+            std::vector<std::string> passedOver;
+            if (const auto value = engine::Value::Parse(*json); !value.IsNull()) {
+                engine::DecodeSaved(value, result, passedOver);
+            }
+            for (const auto& problem : passedOver) ReportPassedOver(key, problem);
             return result;
         } catch (const engine::DataError& error) {
             ReportUnreadable(key, error);
@@ -42,6 +48,7 @@ public:
 
 private:
     static void ReportUnreadable(const std::string& key, const engine::DataError& error);
+    static void ReportPassedOver(const std::string& key, const std::string& problem);
 };
 
 /// save.db

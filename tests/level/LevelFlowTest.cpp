@@ -134,7 +134,7 @@ TEST_F(LevelFlowTest, TheLastGiftAnnouncesTheNextObjectAndItsClaimCompletesTheLe
     ASSERT_TRUE(WaitUntil([this] { return Sees("NEW LEVEL 4 ITEM UNLOCKED!"); }, 2));
     EXPECT_TRUE(Sees("PERMANENT RANGE"));
     EXPECT_EQ(Gems(), 4u) << "a gift beyond the goal still pays";
-    EXPECT_EQ(Progress().CurrentGiftsCount(), 0);
+    EXPECT_EQ(Progress().CurrentGiftsCount(), Progress().GetGiftsCountFor(3));
 
     const auto gold = Gold();
     Tap("CLAIM");
@@ -143,6 +143,34 @@ TEST_F(LevelFlowTest, TheLastGiftAnnouncesTheNextObjectAndItsClaimCompletesTheLe
     EXPECT_GT(Gold(), gold) << "the running round is paid";
     EXPECT_NE(dynamic_cast<Bomb*>(RowAt(3).at(3).Get()), nullptr);
     ExpectDrinksInTheirCells();
+}
+
+TEST_F(LevelFlowTest, AGameLeftBetweenTheLastGiftAndTheRewardStartsAtTheLevelsEnd) {
+    PresetNoQuests();
+    Enter(3, {{6, 0}, {6, 1}, {6, 2}, {6, 3}});
+    Tap("Start");
+    ASSERT_TRUE(WaitUntil([this] { return Sees("NEW LEVEL 4 ITEM UNLOCKED!"); }));
+    for (const auto* moment : {"while the next object is announced", "in the completed window"}) {
+        SCOPED_TRACE(moment);
+        // A crash after the save of a lost focus is the same.
+        Restart();
+        EXPECT_EQ(Flow().CurrentLevel(), 3);
+        ASSERT_TRUE(WaitUntil([this] { return Sees("NEW LEVEL 4 ITEM UNLOCKED!"); }, 2)) << DescribeScreen();
+        Tap("CLAIM");
+        ASSERT_TRUE(WaitUntil([] { return CompletedWindow::Instance->IsOpen(); }));
+    }
+
+    Tap("ThemeOk");
+    const auto gold = Gold();
+    Tap("Next");
+    Wait(0.3f);
+    const auto paid = Gold();
+    EXPECT_GT(paid, gold);
+    Restart();
+    Wait(2);
+    EXPECT_FALSE(Sees("NEW LEVEL 4 ITEM UNLOCKED!")) << "the reward is taken once";
+    EXPECT_EQ(Gold(), paid);
+    EXPECT_EQ(Progress().CurrentGiftsCount(), 0);
 }
 
 TEST_F(LevelFlowTest, WithNothingLeftToOpenTheLevelCompletesByItself) {

@@ -114,6 +114,22 @@ TEST_F(EconomyTest, SavedItemsWithoutAPlaceTakeFreeCells) {
     EXPECT_EQ(Board().CurrentLevel(), 1);
 }
 
+TEST_F(EconomyTest, AnUnreadableRecordOfTheBoardCostsOnlyItself) {
+    Preset("MergeSystem.Items", R"([{"level": 2, "cellIndex": 0}, {"level": "two", "cellIndex": 1},
+        {"level": 3, "cellIndex": 2}])");
+    Preset("MergeSystem.Boxes", R"([true, {"level": 1, "cellIndex": 4}])");
+    Preset("MergeSystem.CellsGroups", R"([1, {"id": 2}])");
+    Start();
+    EXPECT_EQ(Drinks(), (Levels{{0, 2}, {2, 3}}));
+    EXPECT_EQ(Boxes(), (Levels{{4, 1}}));
+    EXPECT_EQ(Board().GetGrid().CreateSaveData(), std::vector{1});
+    for (const auto* key : {"MergeSystem.Items", "MergeSystem.Boxes", "MergeSystem.CellsGroups"})
+        EXPECT_TRUE(log.WasLogged(fmt::format("\"{}\" cannot be read and is left out", key))) << key;
+
+    Restart();
+    EXPECT_EQ(Drinks(), (Levels{{0, 2}, {2, 3}}));
+}
+
 TEST_F(EconomyTest, ASavedDrinkWithoutRoomGoesToThePocketOnce) {
     auto drinks = FullBoard();
     drinks[19] = 7;

@@ -7,6 +7,7 @@
 #include "merge/BoardTest.h"
 #include "merge/ghost/DrinkAdProducer.h"
 #include "merge/ghost/GhostDrinkAd.h"
+#include "merge/pocket/Pocket.h"
 #include "screens/rateus/RateUsManager.h"
 #include "screens/rateus/RateUsPopup.h"
 #include "ui/effects/ParticlesController.h"
@@ -133,6 +134,18 @@ TEST_F(OffersTest, ThePocketGivesItsDrinksInOrderWhileThereIsRoom) {
     EXPECT_EQ(ItemAt(1).Level(), 2);
     EXPECT_FALSE(CanPress("Pocket"));
     ExpectBoardAtRest();
+}
+
+TEST_F(OffersTest, ADrinkTakenOutOfThePocketOutlivesAKill) {
+    Preset("Picket_0", "[6, 2]");
+    Play();
+    Tap("Pocket");
+    Wait(0.5f);
+    // Started again without quitting, as after a crash: only what the frame of the tap committed is there.
+    Start();
+    EXPECT_EQ(Drinks(), (Levels{{0, 6}}));
+    ASSERT_EQ(Board().GetPocket().ItemsQueue().size(), 1u);
+    EXPECT_EQ(Board().GetPocket().ItemsQueue().front().level, 2);
 }
 
 TEST_F(OffersTest, GhostsComeAndGoFromTheThirdLevelOn) {

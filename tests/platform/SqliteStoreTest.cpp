@@ -86,6 +86,57 @@ TEST_F(SqliteStoreTest, AnUnreadableValueSparesTheOthers) {
     EXPECT_EQ(Saves().Get("gold", 0), 5);
 }
 
+struct Placed {
+    int level = 0;
+    std::vector<int> places;
+
+    void Describe(engine::Fields& fields) {
+        fields("level", level);
+        fields("places", places);
+    }
+};
+
+struct Shelf {
+    std::deque<Placed> records;
+    int count = 0;
+
+    void Describe(engine::Fields& fields) {
+        fields("records", records);
+        fields("count", count);
+    }
+};
+
+std::vector<int> LevelsOf(const auto& records) {
+    std::vector<int> levels;
+    for (const auto& record : records) levels.push_back(record.level);
+    return levels;
+}
+
+TEST_F(SqliteStoreTest, AnUnreadableRecordCostsOnlyItselfAndIsNamed) {
+    Saves().SetJson("levels", R"([1, "two", 3])");
+    Saves().SetJson("board", R"([{"level": 1}, {"level": "x"}, {"level": 3, "places": [1, "y"]}, {"level": 4}])");
+    Saves().SetJson("shelf", R"({"records": [{"level": 1}, {"level": -1.5}, {"level": 2}], "count": 5})");
+    Saves().SetJson("byId", R"({"1": 2, "2": "x", "three": 3, "4": 4})");
+    Saves().SetJson("none", R"({"level": 1})");
+
+    EXPECT_EQ(Saves().Get<std::vector<int>>("levels"), (std::vector{1, 3}));
+    EXPECT_EQ(LevelsOf(Saves().Get<std::vector<Placed>>("board")), (std::vector{1, 4}))
+        << "a record whose own list is bad is left out whole, since its places may matter";
+    const auto shelf = Saves().Get<Shelf>("shelf");
+    EXPECT_EQ(LevelsOf(shelf.records), (std::vector{1, 2}));
+    EXPECT_EQ(shelf.count, 5);
+    EXPECT_EQ((Saves().Get<std::map<int, int>>("byId")), (std::map<int, int>{{1, 2}, {4, 4}}));
+    EXPECT_EQ(Saves().Get<std::vector<int>>("none", {7}), (std::vector{7}));
+
+    for (const auto* problem :
+         {R"("levels" cannot be read and is left out: "[1]")", R"("board" cannot be read and is left out: "[1].level")",
+          R"("board" cannot be read and is left out: "[2].places[1]")",
+          R"("shelf" cannot be read and is left out: "records[1].level")",
+          R"("byId" cannot be read and is left out: "2")"}) {
+        EXPECT_TRUE(log.WasLogged(problem)) << problem;
+    }
+}
+
 TEST_F(SqliteStoreTest, EachDamagedFileIsMovedAsideUntouched) {
     const std::function<void()> damages[] = {
         [&] { ASSERT_TRUE(platform::WriteBytes(file, std::string(5000, 'x'))); },
@@ -106,6 +157,63 @@ TEST_F(SqliteStoreTest, EachDamagedFileIsMovedAsideUntouched) {
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         EXPECT_TRUE(platform::ReadBytes(fmt::format("{}.damaged-{}", file.string(), i + 1)) == damaged[i]) << i;
     }
+}
+
+TEST_F(SqliteStoreTest, AFolderInPlaceOfAStoreIsMovedAsideAndTheGameStartsFresh) {
+    for (const std::string name : {"save.db", "preferences.db"}) {
+        SCOPED_TRACE(name);
+        services.reset();
+        fs::remove(folder.Path() / name);
+        fs::create_directories(folder.Path() / name / "kept");
+        Restart();
+        EXPECT_EQ(log.Take(fmt::format("{} is not a file. It was moved to", (folder.Path() / name).string())), 1);
+        EXPECT_TRUE(fs::is_directory(folder.Path() / (name + ".damaged-1") / "kept"));
+
+        SaveGold(5);
+        platform::Preferences().Set("rank", 7);
+        services->Commit();
+        Restart();
+        EXPECT_EQ(Saves().Get("gold", 0), 5);
+        EXPECT_EQ(platform::Preferences().Get("rank", 0), 7);
+    }
+}
+
+/// Runs `test` as a user without rights to the files that root has made. Permissions mean nothing to root.
+void AsNobody(const std::function<void()>& test) {
+    constexpr uid_t Nobody = 65534;
+    const bool isRoot = geteuid() == 0;
+    ASSERT_TRUE(!isRoot || seteuid(Nobody) == 0);
+    test();
+    ASSERT_TRUE(!isRoot || seteuid(0) == 0);
+}
+
+TEST_F(SqliteStoreTest, AFileThatCannotBeOpenedIsMovedAsideOrNamedWithWhatToDo) {
+    using enum fs::perms;
+    SaveGold(5);
+    services.reset();
+    fs::permissions(file, none);
+
+    // Where it cannot even be moved, the start fails with one line that says what to do.
+    fs::permissions(folder.Path(), owner_all | group_read | group_exec | others_read | others_exec);
+    AsNobody([&] {
+        try {
+            platform::SqliteStore store(file, platform::SqliteStore::Durability::Crash);
+            ADD_FAILURE() << "a store started on a file that it cannot open";
+        } catch (const platform::StartError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(file.string() + " cannot be opened"));
+            EXPECT_THAT(error.what(), testing::HasSubstr("Move it out of its folder"));
+        }
+    });
+
+    fs::permissions(folder.Path(), all);
+    AsNobody([&] {
+        const platform::SqliteStore store(file, platform::SqliteStore::Durability::Crash);
+        EXPECT_FALSE(store.Has("gold"));
+    });
+    EXPECT_EQ(log.Take(file.string() + " cannot be opened"), 1);
+    EXPECT_TRUE(fs::exists(file.string() + ".damaged-1"));
+    EXPECT_FALSE(fs::exists(file));
+    fs::permissions(folder.Path(), owner_all);
 }
 
 TEST_F(SqliteStoreTest, AFailedWriteIsLoggedOnceAndTriedAgain) {

@@ -79,6 +79,19 @@ TEST_F(DailyRewardsTest, SevenVisitsPayEachDayOnceHoweverFarApart) {
     EXPECT_FALSE(CanClick("ClaimDaily"));
 }
 
+TEST_F(DailyRewardsTest, AClaimBeforeTheFirstRunTutorialHasEndedKeepsWhatItPaid) {
+    // Nothing else is saved yet, so a quit or a crash alike keeps only what the claim saved itself.
+    Preset("isTutorialCompleted", "false");
+    Preset("Notifications.Status", "2");
+    Start();
+    const auto gold = Balance(CurrencyId::Bills);
+    Tap("ClaimDaily");
+    Wait(0.5f);
+    Start();
+    EXPECT_EQ(Balance(CurrencyId::Bills), gold + 100);
+    EXPECT_FALSE(Popup().IsOpen());
+}
+
 TEST_F(DailyRewardsTest, OnlyALaterLocalDateMakesTheNextDayDue) {
     options.utcOffset = 3h;
     options.startTime = FifthOfMarch + 20h + 58min;

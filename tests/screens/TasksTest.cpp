@@ -83,6 +83,20 @@ TEST_F(TasksTest, EachSharePaysOnceAndTheLastOnePaysTheBonus) {
     EXPECT_FALSE(CanPress("Tasks"));
 }
 
+TEST_F(TasksTest, TheBonusIsSavedWithTheTasksAndTheWalletThatItCrowns) {
+    Start();
+    const auto gold = Balance(CurrencyId::Bills);
+    const auto gems = Balance(CurrencyId::Gems);
+    Tap("Tasks");
+    for (int id = 1; id <= 4; ++id) Share(id);
+    // Started again without quitting, as after a crash.
+    Start();
+    EXPECT_EQ(PocketLevels(), std::vector<int>(10, 1));
+    EXPECT_FALSE(CanPress("Tasks"));
+    EXPECT_EQ(Balance(CurrencyId::Bills), gold + 500);
+    EXPECT_EQ(Balance(CurrencyId::Gems), gems + 20);
+}
+
 TEST_F(TasksTest, TheSheetCompletesOnAnythingButARefusal) {
     Start();
     Tap("Tasks");

@@ -62,11 +62,11 @@ void ReadPlain(const Source& source, Curve& value) {
 }  // namespace
 
 Source Source::Member(const Value& member, std::string_view key) const {
-    return {member, unknownKeys, fmt::format("{}{}{}", path, path.empty() ? "" : ".", key)};
+    return {member, unknownKeys, fmt::format("{}{}{}", path, path.empty() ? "" : ".", key), passedOver};
 }
 
 Source Source::Element(std::size_t index) const {
-    return {AsList()[index], unknownKeys, fmt::format("{}[{}]", path, index)};
+    return {AsList()[index], unknownKeys, fmt::format("{}[{}]", path, index), passedOver};
 }
 
 const Value::List& Source::AsList() const {

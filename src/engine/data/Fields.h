@@ -50,6 +50,8 @@ struct Source {
     const Value& value;
     UnknownKeys unknownKeys = UnknownKeys::Ignore;
     std::string path;
+    /// Where a save notes the records that it passes over. Without it, one bad record fails the whole value.
+    std::vector<std::string>* passedOver = nullptr;
 
     Source Member(const Value& member, std::string_view key) const;
     Source Element(std::size_t index) const;
@@ -80,6 +82,14 @@ Value Encode(const T& value) {
 template <class T>
 void Decode(const Value& value, T& target, UnknownKeys unknownKeys = UnknownKeys::Ignore) {
     Codec<T>::Read(Source{value, unknownKeys}, target);
+}
+
+/// For saves: a list passes over the records that cannot be read, and names each in `passedOver`. That is every
+/// element of the value itself when it is a list or a map, and the elements that are records in lists deeper down.
+/// The plain elements of a deeper list fail the record that holds them, since their places may matter.
+template <class T>
+void DecodeSaved(const Value& value, T& target, std::vector<std::string>& passedOver) {
+    Codec<T>::Read(Source{.value = value, .passedOver = &passedOver}, target);
 }
 
 class Fields {
@@ -193,12 +203,37 @@ struct Codec<std::optional<T>> {
     static Value Write(const std::optional<T>& optional) { return optional ? Encode(*optional) : Value{}; }
 };
 
+/// Whether a bad element of this list is passed over (see DecodeSaved) rather than failing it.
+template <class T>
+bool PassesOver(const Source& list) {
+    return list.passedOver && (list.path.empty() || Described<T>);
+}
+
+/// Reads each element, or notes and leaves out one that fails where the list passes over such elements.
+template <class Items>
+void ReadElements(const Source& source, Items& items) {
+    using T = typename Items::value_type;
+    if (!PassesOver<T>(source)) {
+        items = Items(source.AsList().size());
+        for (std::size_t i = 0; i < items.size(); ++i) Codec<T>::Read(source.Element(i), items[i]);
+        return;
+    }
+    items = Items();
+    for (std::size_t i = 0; i < source.AsList().size(); ++i) {
+        T item{};
+        try {
+            Codec<T>::Read(source.Element(i), item);
+        } catch (const DataError& error) {
+            source.passedOver->push_back(error.what());
+            continue;
+        }
+        items.push_back(std::move(item));
+    }
+}
+
 template <class T>
 struct Codec<std::vector<T>> {
-    static void Read(const Source& source, std::vector<T>& items) {
-        items = std::vector<T>(source.AsList().size());
-        for (std::size_t i = 0; i < items.size(); ++i) Codec<T>::Read(source.Element(i), items[i]);
-    }
+    static void Read(const Source& source, std::vector<T>& items) { ReadElements(source, items); }
 
     static Value Write(const std::vector<T>& items) {
         Value::List list;
@@ -210,10 +245,7 @@ struct Codec<std::vector<T>> {
 /// For records that others hold on to: adding one at the end moves none of the rest.
 template <class T>
 struct Codec<std::deque<T>> {
-    static void Read(const Source& source, std::deque<T>& items) {
-        items = std::deque<T>(source.AsList().size());
-        for (std::size_t i = 0; i < items.size(); ++i) Codec<T>::Read(source.Element(i), items[i]);
-    }
+    static void Read(const Source& source, std::deque<T>& items) { ReadElements(source, items); }
 
     static Value Write(const std::deque<T>& items) {
         Value::List list;
@@ -230,10 +262,17 @@ struct Codec<std::map<Key, T>> {
     static void Read(const Source& source, std::map<Key, T>& map) {
         map.clear();
         for (const auto& [text, member] : source.AsRecord()) {
-            const Value keyValue = IsTextKey ? Value{text} : Value::Parse(text);
-            Key key{};
-            Codec<Key>::Read(source.Member(keyValue, text), key);
-            Codec<T>::Read(source.Member(member, text), map[key]);
+            try {
+                const Value keyValue = IsTextKey ? Value{text} : Value::Parse(text);
+                Key key{};
+                Codec<Key>::Read(source.Member(keyValue, text), key);
+                T item{};
+                Codec<T>::Read(source.Member(member, text), item);
+                map[key] = std::move(item);
+            } catch (const DataError& error) {
+                if (!PassesOver<T>(source)) throw;
+                source.passedOver->push_back(error.what());
+            }
         }
     }
 

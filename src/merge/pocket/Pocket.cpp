@@ -76,7 +76,9 @@ void Pocket::TryToTakeOutFirstItem() {
     drink->MoveBackToCell(FlightSeconds);
     mergeSystem->TryToOpenNewItemWindow(*drink, level);
     UpdateViews();
+    // Both at once, or the drink would be in neither place after a crash before the next save of everything.
     Save();
+    mergeSystem->Save();
 }
 
 void Pocket::ShowNoFreeSpacePopup() {

@@ -32,7 +32,7 @@ GlWindow::VideoSubsystem::VideoSubsystem(const char* drivers) {
 }
 
 GlWindow::VideoSubsystem::~VideoSubsystem() {
-    SDL_Quit();
+    if (!isAbandoned) SDL_Quit();
 }
 
 GlWindow::GlWindow(const char* drivers, engine::Vector2Int size, std::uint32_t flags)
@@ -52,5 +52,11 @@ GlWindow::GlWindow(const char* drivers, engine::Vector2Int size, std::uint32_t f
 }
 
 GlWindow::~GlWindow() = default;
+
+void GlWindow::Abandon() {
+    context.release();
+    window.release();
+    video.isAbandoned = true;
+}
 
 }  // namespace platform

@@ -20,11 +20,15 @@ protected:
     ~GlWindow();
 
     SDL_Window* Handle() const { return window.get(); }
+    /// For a display that has gone: nothing of the window is touched again, and what is left goes with the process.
+    void Abandon();
 
 private:
     struct VideoSubsystem {
         explicit VideoSubsystem(const char* drivers);
         ~VideoSubsystem();
+
+        bool isAbandoned = false;
     };
 
     VideoSubsystem video;

@@ -1,5 +1,6 @@
 #include "platform/desktop/SqliteStore.h"
 
+#include <optional>
 #include <utility>
 
 #include <sqlite3.h>
@@ -20,6 +21,7 @@ struct SqlError : std::runtime_error {
 
     /// The statements are fixed, so a plain error means that the table is not ours.
     bool IsDamage() const { return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR; }
+    bool IsRefusal() const { return (code & 0xFF) == SQLITE_CANTOPEN || (code & 0xFF) == SQLITE_PERM; }
 
     int code;
 };
@@ -96,29 +98,38 @@ SqliteStore::SqliteStore(fs::path file, Durability durability) : file(std::move(
 SqliteStore::~SqliteStore() = default;
 
 void SqliteStore::Load() {
-    if (std::error_code error; !fs::exists(file, error) && !error) return;
+    std::error_code error;
+    if (!fs::exists(file, error) && !error) return;
+    // A folder, say, which SQLite would only call a disk error.
+    if (const auto status = fs::status(file, error); fs::exists(status) && !fs::is_regular_file(status)) {
+        return MoveAside("is not a file");
+    }
 
     // In a read-only folder SQLite cannot make its companion files, and reads only what it may take as immutable.
     // That passes over the log, so it is safe only where there is none.
     std::vector<std::string_view> modes{"mode=rw"};
-    if (std::error_code error; !fs::exists(fs::path(file).concat("-wal"), error))
-        modes.push_back("mode=ro&immutable=1");
+    if (!fs::exists(fs::path(file).concat("-wal"), error)) modes.push_back("mode=ro&immutable=1");
 
     std::string problem;
+    std::optional<std::string> refusal;
     for (const auto mode : modes) {
         try {
             entries = Database(file, mode).ReadEntries();
             return;
         } catch (const SqlError& error) {
-            if (error.IsDamage()) return MoveAside(error.what());
+            if (error.IsDamage()) return MoveAside(fmt::format("is damaged ({})", error.what()));
+            if (error.IsRefusal() && !refusal) refusal = error.what();
             problem = error.what();
         }
     }
+    // Moved aside, it is kept as it is for the player to look at.
+    if (refusal) return MoveAside(fmt::format("cannot be opened ({})", *refusal));
     // Starting fresh would go on to overwrite a save that may be perfectly good.
-    throw StartError(fmt::format("Cannot read {}: {}", file.string(), problem));
+    throw StartError(
+        fmt::format("Cannot read {}: {}. Start the game again once the disk is in order.", file.string(), problem));
 }
 
-void SqliteStore::MoveAside(std::string_view damage) const {
+void SqliteStore::MoveAside(std::string_view problem) const {
     std::error_code error;
     std::string aside;
     for (int number = 1; aside.empty() || fs::exists(aside, error); ++number) {
@@ -126,11 +137,15 @@ void SqliteStore::MoveAside(std::string_view damage) const {
     }
 
     fs::rename(file, aside, error);
-    if (error) throw StartError(fmt::format("{} is damaged and cannot be moved: {}", file.string(), error.message()));
+    if (error) {
+        throw StartError(
+            fmt::format("{} {} and cannot be moved aside: {}. Move it out of its folder, or give the "
+                        "game the right to, and start it again.",
+                        file.string(), problem, error.message()));
+    }
     for (const auto* suffix : CompanionSuffixes) fs::rename(file.string() + suffix, aside + suffix, error);
 
-    engine::Log::Error("{} is damaged ({}). It was moved to {}, and the game starts fresh.", file.string(), damage,
-                       aside);
+    engine::Log::Error("{} {}. It was moved to {}, and the game starts fresh.", file.string(), problem, aside);
 }
 
 std::optional<std::string> SqliteStore::GetJson(const std::string& key) const {

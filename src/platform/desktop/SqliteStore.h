@@ -18,7 +18,8 @@ public:
     /// Commits that are passed over after a failure, so that a full disk does not slow every frame.
     static constexpr int CommitsToRest = 120;
 
-    /// A damaged file is moved aside. Throws StartError for one that can be neither read nor moved.
+    /// A damaged file, one that cannot be opened or anything else in its place is moved aside. Throws StartError for
+    /// one that can be neither read nor moved.
     SqliteStore(std::filesystem::path file, Durability durability);
     ~SqliteStore() override;
 
@@ -35,7 +36,7 @@ private:
     class Database;
 
     void Load();
-    void MoveAside(std::string_view damage) const;
+    void MoveAside(std::string_view problem) const;
     void OpenForWriting();
     void WriteChanges();
 

@@ -1,9 +1,13 @@
 #include "platform/desktop/Window.h"
 
 #include <cstdlib>
+#include <utility>
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
 
+#include "engine/Log.h"
 #include "engine/render/Texture.h"
 #include "platform/Platform.h"
 
@@ -26,6 +30,41 @@ const char* DisplayDrivers() {
     throw StartError("No display: neither DISPLAY nor WAYLAND_DISPLAY is set");
 }
 
+// Left to itself, Xlib ends the process when the display goes or refuses a request, and the game would not save.
+// Its handlers are the process's own, like this flag.
+bool hasDisplayEnded = false;
+
+void EndDisplay(std::string_view why) {
+    if (!std::exchange(hasDisplayEnded, true)) engine::Log::Warning("{}. The game saves and ends.", why);
+}
+
+int OnConnectionLost(Display*) {
+    EndDisplay("The connection to the display is lost");
+    return 0;
+}
+
+/// Returning tells Xlib to take the connection as closed, so that the frame loop can end the game itself.
+void KeepRunning(Display*, void*) {}
+
+int OnRequestRefused(Display* display, XErrorEvent* error) {
+    std::array<char, 256> text{};
+    XGetErrorText(display, error->error_code, text.data(), text.size());
+    EndDisplay(fmt::format("The display refused a request ({})", text.data()));
+    return 0;
+}
+
+/// On Wayland, SDL itself reports a lost connection as a request to quit.
+void WatchDisplay(SDL_Window* window) {
+    hasDisplayEnded = false;
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+
+    XSetIOErrorHandler(OnConnectionLost);
+    XSetIOErrorExitHandler(info.info.x11.display, KeepRunning, nullptr);
+    XSetErrorHandler(OnRequestRefused);
+}
+
 }  // namespace
 
 Window::Window(const std::optional<engine::Vector2Int>& size)
@@ -39,7 +78,13 @@ Window::Window(const std::optional<engine::Vector2Int>& size)
 
     SDL_SetWindowMinimumSize(Handle(), MinimumSize.x, MinimumSize.y);
     if (!size) FitScreen();
+    WatchDisplay(Handle());
     SDL_ShowWindow(Handle());
+}
+
+Window::~Window() {
+    // Taking the window down would only meet more errors, and Xlib's own handlers again once SDL has put them back.
+    if (hasDisplayEnded) Abandon();
 }
 
 void Window::FitScreen() {
@@ -77,6 +122,7 @@ void Window::PumpEvents() {
             default: input.Add(event);
         }
     }
+    if (hasDisplayEnded) isCloseRequested = true;
 }
 
 bool Window::IsMinimized() const {

@@ -19,11 +19,13 @@ public:
 
     /// Without a size it takes the default one, or less on a small screen. Throws StartError.
     explicit Window(const std::optional<engine::Vector2Int>& size);
+    ~Window();
 
     void SetIcon(engine::Texture icon);
 
     /// Takes in what has happened since the last call.
     void PumpEvents();
+    /// Also once the display has gone or refused a request, which ends the game as closing the window does.
     bool IsCloseRequested() const { return isCloseRequested; }
     bool HasFocus() const { return hasFocus; }
     bool IsMinimized() const;

@@ -8,6 +8,7 @@
 #include "foundation/currency/CurrencyView.h"
 #include "level/CurrencyController.h"
 #include "level/LevelController.h"
+#include "level/ProgressionController.h"
 #include "level/themes/ThemesManager.h"
 #include "screens/completed/TapOnTimeView.h"
 #include "screens/leaderboard/FakeLeaderboard.h"
@@ -141,6 +142,7 @@ void CompletedWindow::OnMultiRewardVideoWatched() {
 void CompletedWindow::TakeReward(std::uint64_t multiplier) {
     RemoveEvents();
     CurrencyController::Instance->AddLevelReward(multiplier);
+    ProgressionController::Instance->SettleGoal();
     ShowGold(multiplier);
     OnFinishButtonClick();
     tapOnTimeView->StopArrow();

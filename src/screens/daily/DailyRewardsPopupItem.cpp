@@ -55,6 +55,8 @@ void DailyRewardsPopupItem::GetReward() {
             CurrencyControllerMediator::IncreaseBalance(reward.Reward);
         }
     }
+    // With the claim, which is saved at once: the wallet is otherwise saved only once the first-run tutorial is over.
     pocket.Save();
+    CurrencyController::Instance->Save();
     if (onRewardAction) onRewardAction();
 }

@@ -103,10 +103,15 @@ void TasksWindow::GetFinalReward() {
     auto& pocket = GameManager::Instance->MergeSystem().GetPocket();
     for (int drink = 0; drink < FinalRewardDrinks; ++drink) pocket.AddSilent(FinalRewardDrinkLevel);
     pocket.UpdateViews();
-    pocket.Save();
 
     CurrencyController::Instance->Gems().Add(FinalRewardGems);
     UI::Instance->AttractablePSGems().Play(finalRewardGroup->Position(), static_cast<int>(FinalRewardGems));
+
+    // The pocket is saved at once, so the tasks and the wallet go with it: after a crash the last task would be open
+    // again, and pay the bonus twice.
+    pocket.Save();
+    Save();
+    CurrencyController::Instance->Save();
 }
 
 // Opening and closing
