@@ -34,6 +34,7 @@ int ShownLevel() {
 
 Bot::Bot(Player& player, Habits habits)
     : player(player),
+      watch(player),
       habits(habits),
       questSteps(QuestsManager::Quest::OnStepCompleted),
       questsCompleted(QuestsViewItem::OnCompletePlayStarted) {}

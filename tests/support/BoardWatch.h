@@ -1,0 +1,46 @@
+// Checks after every frame that the board stood still while the player could not see it or mean to touch it.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "support/Player.h"
+
+/// While a window other than the HUD, a popup or a cover is shown, or a round is under way, no item may be picked,
+/// dropped or merged, none may change its cell or vanish, and the gold may only rise by a reward that shows: the
+/// level's reward or a video's, a completed quest's, the round's collected gold, or coins flying to the counter. Throws
+/// at the first frame that breaks this.
+class BoardWatch {
+public:
+    /// Watches every frame that the player plays from now on, until it is destroyed.
+    explicit BoardWatch(Player& player);
+    ~BoardWatch();
+    BoardWatch(const BoardWatch&) = delete;
+
+    /// The frames that were checked.
+    long CheckedFrames() const { return checkedFrames; }
+
+private:
+    struct Game;
+    struct Counts {
+        int picks = 0, drops = 0, merges = 0, rewards = 0;
+    };
+    struct Snapshot {
+        bool isHeld = false;
+        std::map<const void*, const void*> cellOfItem;
+        std::uint64_t gold = 0;
+        std::uint64_t collectedGold = 0;
+        int flyingCoins = 0;
+    };
+
+    void AfterFrame();
+    Snapshot Take() const;
+    bool IsHeld() const;
+    void Check(const Snapshot& now, const Counts& counts);
+
+    Player& player;
+    Callback previousAfterFrame;
+    std::unique_ptr<Game> game;
+    Snapshot last;
+    long checkedFrames = 0;
+};
