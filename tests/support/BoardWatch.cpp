@@ -2,10 +2,12 @@
 
 #include "level/CurrencyController.h"
 #include "level/Level.h"
+#include "level/LevelController.h"
 #include "level/layouts/LevelsGenerator.h"
 #include "merge/MergeSystem.h"
 #include "merge/items/Item.h"
 #include "screens/HUD.h"
+#include "screens/daily/DailyRewardsPopup.h"
 #include "screens/quests/QuestsManager.h"
 #include "services/ads/AdBreakCover.h"
 #include "services/ads/NoConnectionWindow.h"
@@ -27,6 +29,7 @@ struct BoardWatch::Game {
           picked(board->OnItemPicked),
           dropped(board->OnItemDropped),
           merged(board->OnMerge),
+          bought(board->OnItemBought),
           rewarded(CurrencyController::Instance->OnReward),
           questsCompleted(QuestsManager::Quest::OnCompleted) {
         auto& root = player.Game().GetScene().Root();
@@ -39,14 +42,19 @@ struct BoardWatch::Game {
 
     void LookForPopups(Player& player) {
         popups.clear();
-        for (auto* popup : player.Game().GetScene().Root().FindAllInChildren<UIPopup>()) popups.emplace_back(*popup);
+        for (auto* popup : player.Game().GetScene().Root().FindAllInChildren<UIPopup>()) {
+            popups.emplace_back(*popup);
+            if (auto* daily = dynamic_cast<DailyRewardsPopup*>(popup)) dailyRewards = *daily;
+        }
     }
 
     /// Empty once the game has stopped: a game that starts again is a new run.
     Ref<MergeSystem> board;
-    engine::Heard picked, dropped, merged, rewarded, questsCompleted;
+    engine::Heard picked, dropped, merged, bought, rewarded, questsCompleted;
     std::vector<Ref<UIWindow>> windows;
     std::vector<Ref<UIPopup>> popups;
+    /// It lists the rewards of every day, the one that is claimed among them.
+    Ref<DailyRewardsPopup> dailyRewards;
     std::vector<Ref<SceneObject>> covers;
     int framesToLookForPopups = 0;
     Counts counts;
@@ -98,7 +106,7 @@ void BoardWatch::AfterFrame() {
     }
 
     auto now = Take();
-    const Counts counts{game->picked.Count(), game->dropped.Count(), game->merged.Count(),
+    const Counts counts{game->picked.Count(), game->dropped.Count(), game->merged.Count(), game->bought.Count(),
                         game->rewarded.Count() + game->questsCompleted.Count()};
     if (last.isHeld && now.isHeld) Check(now, counts);
     game->counts = counts;
@@ -106,7 +114,6 @@ void BoardWatch::AfterFrame() {
 }
 
 void BoardWatch::Check(const Snapshot& now, const Counts& counts) {
-    ++checkedFrames;
     const auto fail = [&](const std::string& what) {
         throw std::runtime_error(fmt::format("The board moved while it was out of the player's reach: {}. {}", what,
                                              player.DescribeScreen()));
@@ -120,15 +127,21 @@ void BoardWatch::Check(const Snapshot& now, const Counts& counts) {
         if (found->second != cell) fail("an item changed its cell");
     }
 
-    if (now.gold < last.gold) fail(fmt::format("the gold fell from {} to {}", last.gold, now.gold));
+    // The first-run tutorial buys a drink as the menu fades out.
+    const bool isBought = counts.purchases != game->counts.purchases;
+    if (now.gold < last.gold && !isBought) fail(fmt::format("the gold fell from {} to {}", last.gold, now.gold));
+    if (now.gold < last.gold) return;
     const std::uint64_t rise = now.gold - last.gold + std::exchange(game->unexplainedGold, 0);
     if (rise == 0) return;
     const bool isLevelOrVideoReward = counts.rewards != game->counts.rewards;
     const bool isRoundPaid = last.collectedGold > 0 && now.collectedGold == 0 && rise <= last.collectedGold;
     // Coins fly to the counter as the gold comes, or on the frame after.
     const bool areCoinsFlying = now.flyingCoins > 0;
-    if (isLevelOrVideoReward || isRoundPaid || areCoinsFlying) return;
-    if (now.gold != last.gold && last.isHeld) {
+    const bool isDailyRewardShown = game->dailyRewards && game->dailyRewards->Object().IsActiveInScene();
+    // It hands out the price of the drink that it asks the player to buy.
+    const bool isTutorialGift = !LevelController::Instance->IsTutorialCompleted();
+    if (isLevelOrVideoReward || isRoundPaid || areCoinsFlying || isDailyRewardShown || isTutorialGift) return;
+    if (now.gold != last.gold) {
         game->unexplainedGold = rise;
         return;
     }

@@ -7,9 +7,10 @@
 #include "support/Player.h"
 
 /// While a window other than the HUD, a popup or a cover is shown, or a round is under way, no item may be picked,
-/// dropped or merged, none may change its cell or vanish, and the gold may only rise by a reward that shows: the
-/// level's reward or a video's, a completed quest's, the round's collected gold, or coins flying to the counter. Throws
-/// at the first frame that breaks this.
+/// dropped or merged, none may change its cell or vanish, the gold may only fall by a purchase, and it may only rise
+/// by a reward that shows: the level's reward or a video's, a completed quest's, the round's collected gold, one of
+/// the daily rewards on show, the first-run tutorial's gift, or coins flying to the counter. Throws at the first frame
+/// that breaks this.
 class BoardWatch {
 public:
     /// Watches every frame that the player plays from now on, until it is destroyed.
@@ -17,13 +18,10 @@ public:
     ~BoardWatch();
     BoardWatch(const BoardWatch&) = delete;
 
-    /// The frames that were checked.
-    long CheckedFrames() const { return checkedFrames; }
-
 private:
     struct Game;
     struct Counts {
-        int picks = 0, drops = 0, merges = 0, rewards = 0;
+        int picks = 0, drops = 0, merges = 0, purchases = 0, rewards = 0;
     };
     struct Snapshot {
         bool isHeld = false;
@@ -42,5 +40,4 @@ private:
     Callback previousAfterFrame;
     std::unique_ptr<Game> game;
     Snapshot last;
-    long checkedFrames = 0;
 };

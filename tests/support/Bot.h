@@ -60,6 +60,8 @@ private:
     bool IsFirstTime(const std::string& deed);
     void Note(const std::string& moment) const;
     Vector2 PixelOf(const Item& item) const;
+    /// Not covered by the interface.
+    bool IsInReach(const Item& item) const;
 
     Player& player;
     /// Every frame that the bot plays is checked.
