@@ -105,7 +105,10 @@ void MergeSystem::LetGo() {
         item->Stop();
         if (partner) {
             Merge(*item, *partner);
-        } else if (cell && cell->IsFree()) {
+            continue;
+        }
+        item->SetToBeMerged(false);
+        if (cell && cell->IsFree()) {
             cell->Attach(*item);
         } else {
             item->Object().SetPosition(item->GetCell()->Position());

@@ -39,7 +39,7 @@ bool PlayerController::IsBoardOpen() const {
 void PlayerController::OnUpdate() {
     auto& board = GameManager::Instance->MergeSystem();
     if (!IsBoardOpen()) {
-        // What the player held or let fly goes back where it stood: nothing moves on a board that cannot be seen.
+        // Nothing may move on a board that the player cannot reach: what is held goes home, what was let go lands.
         board.LetGo();
         return;
     }
