@@ -87,7 +87,7 @@ private:
 
     float itemScaleOverride = DefaultScale;
     /// What the board's input gate goes back to when the window closes: what it was when the window opened, or
-    /// what another part set since.
+    /// what the level flow or a cover set since.
     bool wereControlsEnabledOnOpen = false;
     bool isHoldingControls = false;
     Ref<engine::MeshRenderer> currentModel;
