@@ -79,6 +79,8 @@ public:
     void UpdateCameraTarget();
     void Foam_OnFinished();
     void StairsBottlesManagerOnAllBottlesFinished();
+    /// From the start of a round until the board is given back, after its gold has been paid.
+    bool IsRoundUnderWay() const { return currentState != State::Merge || pending != Pending::Nothing; }
 
 private:
     /// What is left to do of the round that has ended.
@@ -91,7 +93,6 @@ private:
 
     void SetHoles(const engine::MeshRenderer& floor, std::vector<Ref<Hole>> newHoles);
     void ShowFloor(const engine::MeshRenderer& floor);
-    bool IsRoundUnderWay() const { return currentState != State::Merge || pending != Pending::Nothing; }
     void BeginRound(State state);
     void SendBottleDown(StairsPath& path);
     void SwitchCameraAfter(float realSeconds, int cameraIndex);

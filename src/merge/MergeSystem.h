@@ -64,6 +64,8 @@ public:
     bool IsItemPicked() const { return isItemPicked; }
     bool TryPickItem();
     bool TryDropItem();
+    /// Puts a held item back into its cell, and lands every drop still under way, at once.
+    void LetGo();
     void HideAllDrinks();
     void ShowAllDrinks();
     void MoveTo(Vector3 worldPoint);
@@ -132,9 +134,13 @@ private:
     void DropItem(Item& item);
     void OnInputActivityChanged(bool isEnabled);
     void CancelPick();
+    /// Whether the item was on its way; it no longer is.
+    bool Land(const Item& item);
     void MoveToFreeCell(Item& item, Cell& cell);
     void StartMerge(Item& currentItem, Item& staticItem);
     void Merge(Item& currentItem, Item& staticItem);
+    void Offer(Item& newItem, int level);
+    void TryToMakePostponedOffer();
     void HideSellAreas();
     void FadeOutHighlights();
 
@@ -151,6 +157,18 @@ private:
     std::map<int, bool> upgradedItemsIdsBackingDictionary;
     Ref<Item> pickedItem;
     bool isItemPicked = false;
+    /// Dropped items on their way to a free cell, or to the partner they merge with.
+    struct Landing {
+        Ref<Item> item;
+        Ref<Item> partner;
+        Ref<Cell> cell;
+    };
+    std::vector<Landing> landings;
+    struct PostponedOffer {
+        Ref<Item> item;
+        int level = 0;
+    };
+    PostponedOffer postponedOffer;
     std::vector<Ref<Item>> items;
     std::vector<Ref<Item>> boxes;
     int maxMergedLevel = 1;

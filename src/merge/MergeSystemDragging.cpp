@@ -1,9 +1,11 @@
 // The board under the pointer: picking, dragging, dropping and merging.
 #include <typeinfo>
+#include <utility>
 
 #include "level/LevelController.h"
 #include "level/VibrationController.h"
 #include "level/camera/CameraController.h"
+#include "level/input/PlayerController.h"
 #include "merge/MergeSystem.h"
 #include "merge/SellArea.h"
 #include "merge/grid/Cell.h"
@@ -47,6 +49,7 @@ bool MergeSystem::TryPickItem() {
 void MergeSystem::PickItem(Item& item) {
     pickedItem = item;
     isItemPicked = true;
+    Land(item);
     item.Stop();
     item.Popup();
     OnItemPicked.Raise(item);
@@ -57,6 +60,7 @@ void MergeSystem::PickItem(Item& item) {
 }
 
 void MergeSystem::OnUpdate() {
+    TryToMakePostponedOffer();
     if (!isItemPicked || !pickedItem) return;
 
     pickedItem->MoveTo(PointerPoint() + engine::axis::Up * pickedItemOffset, (1 - responsiveness) * DragSmoothing);
@@ -90,19 +94,44 @@ void MergeSystem::DropItem(Item& item) {
 
 void MergeSystem::OnInputActivityChanged(bool isEnabled) {
     // With input off the release would never be heard.
-    if (!isEnabled && isItemPicked) CancelPick();
+    if (!isEnabled) LetGo();
+}
+
+void MergeSystem::LetGo() {
+    if (isItemPicked) CancelPick();
+    // What was dropped lands at once, because a round that is starting takes each drink from where it stands.
+    for (const auto& [item, partner, cell] : std::exchange(landings, {})) {
+        if (!item) continue;
+        item->Stop();
+        if (partner) {
+            Merge(*item, *partner);
+            continue;
+        }
+        item->SetToBeMerged(false);
+        if (cell && cell->IsFree()) {
+            cell->Attach(*item);
+        } else {
+            item->Object().SetPosition(item->GetCell()->Position());
+        }
+    }
 }
 
 void MergeSystem::CancelPick() {
     isItemPicked = false;
-    // At once, because a round that is starting takes each drink from where it stands.
+    // At once, for the same reason.
     if (pickedItem) pickedItem->Object().SetPosition(pickedItem->GetCell()->Position());
     HideSellAreas();
     FadeOutHighlights();
 }
 
+bool MergeSystem::Land(const Item& item) {
+    return std::erase_if(landings, [&](const Landing& landing) { return landing.item.Get() == &item; }) > 0;
+}
+
 void MergeSystem::MoveToFreeCell(Item& item, Cell& cell) {
+    landings.push_back({item, nullptr, cell});
     item.MoveTo(cell.Position(), responsiveness, [this, item = Ref(item), cell = Ref(cell)] {
+        Land(*item);
         // A box, a ghost or a purchase may have come first.
         if (cell->IsFree()) {
             cell->Attach(*item);
@@ -113,12 +142,13 @@ void MergeSystem::MoveToFreeCell(Item& item, Cell& cell) {
 }
 
 void MergeSystem::StartMerge(Item& currentItem, Item& staticItem) {
+    landings.push_back({currentItem, staticItem, nullptr});
     currentItem.SetToBeMerged(true);
     staticItem.SetToBeMerged(true);
     currentItem.MoveTo(staticItem.GetCell()->Position(), responsiveness, {});
     // Not the move's own callback: another move can replace that one, and both items would stay marked for good.
     tween::Delay(*this, responsiveness, [this, current = Ref(currentItem), other = Ref(staticItem)] {
-        if (current && other) Merge(*current, *other);
+        if (current && other && Land(*current)) Merge(*current, *other);
     });
 }
 
@@ -135,7 +165,23 @@ void MergeSystem::Merge(Item& currentItem, Item& staticItem) {
     OnMerge.Raise(newItem);
     VibrationController::Instance->TriggerMediumImpact();
 
+    // A merge that lands as the board closes, at the start of a round, say, celebrates once the board is back.
+    if (PlayerController::Instance->IsBoardOpen()) {
+        Offer(newItem, level);
+    } else {
+        postponedOffer = {newItem, level};
+    }
+}
+
+void MergeSystem::Offer(Item& newItem, int level) {
     if (!TryToOpenNewItemWindow(newItem, level)) TryToOpenUpgradeDrinkWindow(newItem);
+}
+
+void MergeSystem::TryToMakePostponedOffer() {
+    if (!postponedOffer.item || !PlayerController::Instance->IsBoardOpen()) return;
+
+    const auto [item, level] = std::exchange(postponedOffer, {});
+    Offer(*item, level);
 }
 
 void MergeSystem::HideSellAreas() {

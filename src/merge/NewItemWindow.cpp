@@ -1,5 +1,7 @@
 #include "merge/NewItemWindow.h"
 
+#include <utility>
+
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
@@ -41,17 +43,33 @@ void NewItemWindow::OnLateUpdate() {
 
 void NewItemWindow::SignEvents() {
     claimButton->onClicked.Add(*this, &NewItemWindow::OnClaimButtonClick);
+    PlayerController::Instance->OnActivityChanged.Add(*this, &NewItemWindow::OnControlsChanged);
 }
 
 void NewItemWindow::Open() {
     UI::Instance->ShowDimmer();
     ParticlesController::Instance->GetFireworks().StartFireworks();
-    PlayerController::Instance->Disable();
+    HoldControls();
     OnOpened.Raise();
+}
+
+void NewItemWindow::HoldControls() {
+    auto& gate = *PlayerController::Instance;
+    // Opened again over itself, it still owes what it found the first time.
+    if (!isHoldingControls) wereControlsEnabledOnOpen = gate.IsEnabled();
+    // Its own switching off is no change to put back.
+    isHoldingControls = false;
+    gate.Disable();
+    isHoldingControls = true;
+}
+
+void NewItemWindow::OnControlsChanged(bool areEnabled) {
+    if (isHoldingControls) wereControlsEnabledOnOpen = areEnabled;
 }
 
 void NewItemWindow::RemoveEvents() {
     if (claimButton) claimButton->onClicked.Clear();
+    if (PlayerController::Instance) PlayerController::Instance->OnActivityChanged.RemoveAll(*this);
 }
 
 void NewItemWindow::Close() {
@@ -59,7 +77,9 @@ void NewItemWindow::Close() {
     UI::Instance->HideDimmer();
     RemoveDestroyable();
     itemScaleOverride = DefaultScale;
-    PlayerController::Instance->Enable();
+    // Closing at start-up, when the window was never open, leaves the gate to the others.
+    if (!std::exchange(isHoldingControls, false)) return;
+    wereControlsEnabledOnOpen ? PlayerController::Instance->Enable() : PlayerController::Instance->Disable();
 }
 
 void NewItemWindow::OnClaimButtonClick() {

@@ -82,8 +82,14 @@ private:
     void RemoveEvents() override;
 
     void OnClaimButtonClick();
+    void HoldControls();
+    void OnControlsChanged(bool areEnabled);
 
     float itemScaleOverride = DefaultScale;
+    /// What the board's input gate goes back to when the window closes: what it was when the window opened, or
+    /// what the level flow or a cover set since.
+    bool wereControlsEnabledOnOpen = false;
+    bool isHoldingControls = false;
     Ref<engine::MeshRenderer> currentModel;
     Ref<const DestroyableUpgradeable> currentDestroyable;
 };

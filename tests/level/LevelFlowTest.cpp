@@ -63,6 +63,10 @@ TEST_F(LevelFlowTest, TheTutorialLeadsThroughARoundAPurchaseAndAMergeAndOnlyThen
 
     Wait(1);
     EXPECT_FALSE(CanPress("Start")) << "the mask leaves only Buy";
+    const engine::Heard picked(Board().OnItemPicked);
+    const auto firstDrink = PixelOf(Board().Items().at(0)->Object().Position());
+    Drag(firstDrink, firstDrink + Vector2(0, 200));
+    EXPECT_EQ(picked.Count(), 0) << "nor the board";
     Tap("Buy");
     ASSERT_TRUE(WaitUntil([] { return !HUD::Instance->TutorialMerge().IsHidden(); }, 2));
     EXPECT_FALSE(HUD::Instance->GetTutorialViewTap().Object().IsActiveInScene()) << "one hand at a time";
@@ -171,6 +175,43 @@ TEST_F(LevelFlowTest, AGameLeftBetweenTheLastGiftAndTheRewardStartsAtTheLevelsEn
     EXPECT_FALSE(Sees("NEW LEVEL 4 ITEM UNLOCKED!")) << "the reward is taken once";
     EXPECT_EQ(Gold(), paid);
     EXPECT_EQ(Progress().CurrentGiftsCount(), 0);
+}
+
+TEST_F(LevelFlowTest, ClicksAndSwipesOverTheLevelCompleteWindowLeaveTheBoardAlone) {
+    // Pairs all over the board, so that any press that got through would pick, and any release would merge.
+    std::vector<Placed> drinks;
+    for (int cell = 0; cell < 11; ++cell) drinks.push_back({6, cell});
+    Enter(3, drinks);
+    const auto levels = [this] {
+        std::map<int, int> byCell;
+        for (const auto& drink : Board().Items()) byCell[Board().GetGrid().GetIndex(drink->GetCell())] = drink->Level();
+        return byCell;
+    };
+    const auto before = levels();
+    const engine::Heard completed(Flow().OnLevelComplete);
+    Tap("Start");
+    ASSERT_TRUE(WaitUntil([this] { return Sees("NEW LEVEL 4 ITEM UNLOCKED!"); }, 20));
+    Tap("CLAIM");
+
+    const engine::Heard picked(Board().OnItemPicked);
+    ASSERT_TRUE(WaitUntil([this] { return CanClick("ThemeOk"); }, 5)) << DescribeScreen();
+    ExpectDrinksInTheirCells();
+    const auto ok = *FindButton("ThemeOk");
+    Drag(ok, ok + Vector2(0, -120));
+    Drag(ok + Vector2(80, 0), ok + Vector2(-80, -40));
+    Tap("ThemeOk");
+    ASSERT_TRUE(WaitUntil([this] { return CanClick("Next"); }, 5)) << DescribeScreen();
+    const auto gold = Gold();
+    const auto reward = CurrencyController::Instance->LevelGoldReward();
+    Tap("Next");
+    Wait(1.5f);
+
+    EXPECT_EQ(picked.Count(), 0);
+    EXPECT_EQ(levels(), before);
+    EXPECT_EQ(Gold(), gold + reward);
+    EXPECT_EQ(completed.Count(), 1);
+    ASSERT_TRUE(WaitUntil([this] { return CanClick("Play"); }, 5)) << DescribeScreen();
+    EXPECT_EQ(Flow().CurrentLevel(), 4);
 }
 
 TEST_F(LevelFlowTest, WithNothingLeftToOpenTheLevelCompletesByItself) {

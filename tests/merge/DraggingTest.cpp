@@ -1,7 +1,10 @@
+#include "engine/canvas/EventSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "level/Level.h"
 #include "level/input/PlayerController.h"
 #include "merge/BoardTest.h"
+#include "services/shop/IAPManager.h"
+#include "services/shop/IAPShopPopup.h"
 
 namespace {
 
@@ -88,6 +91,39 @@ TEST_F(DraggingTest, AMergeUnderWayCanBeNeitherPickedNorJoined) {
     ExpectBoardAtRest();
 }
 
+TEST_F(DraggingTest, ADragInsideABubbleOrAPopupOverTheBoardLeavesTheDrinksBehindIt) {
+    Play(FullBoard());
+    const engine::Heard picked(Board().OnItemPicked);
+    // Every drink under the interface is dragged onto its neighbour, with which it would merge.
+    const auto dragEveryCoveredDrink = [&] {
+        int covered = 0;
+        for (int cell = 0; cell < OpenCells; ++cell) {
+            if (engine::EventSystem::Raycast(PixelOfCell(cell)).empty()) continue;
+            ++covered;
+            Drag(PixelOfCell(cell), PixelOfCell((cell + 1) % OpenCells));
+        }
+        return covered;
+    };
+
+    Tap("BuyCells");
+    Wait(0.5f);
+    ASSERT_TRUE(Sees("Not enough")) << DescribeScreen();
+    dragEveryCoveredDrink();
+    Tap("BuyCells");
+    Wait(0.5f);
+    Tap("NeedMoreShop");
+    Wait(0.5f);
+    ASSERT_TRUE(IAPManager::Instance->ShopPopup()->IsOpen());
+    EXPECT_GT(dragEveryCoveredDrink(), 0);
+    Tap("CloseShop");
+    Wait(0.5f);
+
+    EXPECT_EQ(picked.Count(), 0);
+    EXPECT_EQ(Drinks(), FullBoard());
+    Move(0, 1);
+    EXPECT_EQ(picked.Count(), 1);
+}
+
 TEST_F(DraggingTest, SwitchingInputOffSendsTheDrinkHomeUnsold) {
     Play({{0, 1}, {1, 2}});
     const auto gold = Gold();
@@ -127,6 +163,25 @@ TEST_F(DraggingTest, ARoundStartedDuringADragAMoveOrAMergeLosesNothing) {
     Release();
     playRound();
     EXPECT_EQ(Drinks(), (Levels{{1, 2}}));
+}
+
+TEST_F(DraggingTest, AMergeInFlightAsARoundStartsPoursWithItAndIsCelebratedAfterIt) {
+    Play({{0, 4}, {1, 4}});
+    Carry(1, PixelOfCell(0));
+    Release();
+    const engine::Heard finished(Level::OnActionFinished);
+    Get<HUD>().StartButton().onClicked.Raise();
+    EXPECT_EQ(Drinks(), (Levels{{0, 5}}));
+    Wait(1.5f);
+    EXPECT_GT(glm::distance(ItemAt(0).Object().Position(), CellAt(0).Position()), 1) << "it is poured";
+
+    bool isCelebratedDuringTheRound = false;
+    ASSERT_TRUE(WaitUntil([&] {
+        isCelebratedDuringTheRound |= Window().IsOpen();
+        return bool(finished);
+    }));
+    EXPECT_FALSE(isCelebratedDuringTheRound);
+    EXPECT_TRUE(WaitUntil([&] { return Sees("NEW LEVEL 5 DRINK UNLOCKED!"); }, 1));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "level/Level.h"
+#include "level/layouts/LevelsGenerator.h"
 #include "merge/BoardTest.h"
 #include "merge/ghost/DrinkAdProducer.h"
 #include "merge/ghost/GhostDrinkAd.h"
@@ -245,6 +247,51 @@ TEST_F(OffersTest, AGhostsOfferHidesNoBadgeNorArrowOfTheDrinksAroundIt) {
     }
     EXPECT_EQ(badges, OpenCells);
     EXPECT_GE(arrows, OpenCells - 1);
+}
+
+TEST_F(OffersTest, ANewDrinkCelebratedDuringARoundKeepsTheBoardStillUntilBothAreOver) {
+    const auto isRoundUnderWay = [] { return LevelsGenerator::Instance->CurrentLevel().IsRoundUnderWay(); };
+    // Wherever the drinks stand, poured or back home, each is dragged onto another.
+    const auto dragEveryDrink = [&] {
+        const auto pixelOf = [&](const Ref<Item>& item) {
+            return PixelOf(item->Object().Position() + Vector3(0, 0.9f, 0));
+        };
+        const auto drinks = Board().Items();
+        for (std::size_t i = 0; i < drinks.size(); ++i)
+            Drag(pixelOf(drinks[i]), pixelOf(drinks[(i + 1) % drinks.size()]));
+    };
+
+    for (const bool isClaimedDuringTheRound : {true, false}) {
+        // Every level that a ghost can bring is new.
+        Preset("MergeSystem.OpenedItems", "[1]");
+        Play({{0, 1}, {1, 7}, {5, 1}, {6, 7}});
+        const engine::Heard picked(Board().OnItemPicked);
+        SpawnGhost();
+        Tap("Start");
+        ASSERT_TRUE(isRoundUnderWay());
+        WatchVideo("GhostDrink");
+        ASSERT_TRUE(Sees("DRINK UNLOCKED!")) << DescribeScreen();
+        if (isClaimedDuringTheRound) {
+            Tap("CLAIM");
+            Wait(0.4f);
+            ASSERT_TRUE(isRoundUnderWay());
+            dragEveryDrink();
+        } else {
+            ASSERT_TRUE(WaitUntil([&] { return !isRoundUnderWay(); }, 10));
+            dragEveryDrink();
+            Tap("CLAIM");
+        }
+        ASSERT_TRUE(WaitUntil([&] { return !isRoundUnderWay() && CanClick("Start"); }, 10)) << DescribeScreen();
+        EXPECT_EQ(picked.Count(), 0);
+        ExpectBoardAtRest();
+
+        // Once the window has faded out.
+        Wait(0.5f);
+        Move(0, 5);
+        EXPECT_EQ(picked.Count(), 1);
+        EXPECT_EQ(ItemAt(5).Level(), 2);
+        Quit();
+    }
 }
 
 TEST_F(OffersTest, ARewardForAGhostThatHasGoneDoesNothing) {

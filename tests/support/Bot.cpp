@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/canvas/EventSystem.h"
 #include "level/LevelController.h"
 #include "level/boss/Boss.h"
 #include "level/boss/BossGenerator.h"
@@ -66,6 +67,7 @@ std::string Bot::ThemeMoment(int themeId) {
 
 Bot::Bot(Player& player, Habits habits)
     : player(player),
+      watch(player),
       habits(habits),
       questSteps(QuestsManager::Quest::OnStepCompleted),
       questsCompleted(QuestsViewItem::OnCompletePlayStarted) {}
@@ -267,7 +269,7 @@ bool Bot::WatchQuests() {
 bool Bot::TendBoard() {
     const auto& board = player.Get<MergeSystem>();
     if (MergeAPair(board.Items()) || MergeAPair(board.Boxes())) return true;
-    if (!board.Boxes().empty()) {
+    if (!board.Boxes().empty() && IsInReach(*board.Boxes().front())) {
         Note("box");
         player.TapAt(PixelOf(*board.Boxes().front()));
         player.Wait(ReactionSeconds);
@@ -281,7 +283,7 @@ bool Bot::TendBoard() {
 bool Bot::MergeAPair(const std::vector<Ref<Item>>& items) {
     for (const auto& target : items) {
         for (const auto& other : items) {
-            if (other == target || other->Level() != target->Level()) continue;
+            if (other == target || other->Level() != target->Level() || !IsInReach(*other)) continue;
             Note("merge-hint");
             // The pointer aims at the floor of the cell; the dragged drink hovers above it.
             player.Drag(PixelOf(*other), player.PixelOf(target->Object().Position()));
@@ -295,9 +297,10 @@ bool Bot::MergeAPair(const std::vector<Ref<Item>>& items) {
 bool Bot::SellTheWeakest() {
     const auto& board = player.Get<MergeSystem>();
     if (board.Items().size() < 2 || ShownLevel() == 1) return false;
+    const auto& weakest = **std::ranges::min_element(board.Items(), {}, [](const auto& item) { return item->Level(); });
+    if (!IsInReach(weakest)) return false;
 
-    player.Press(
-        PixelOf(**std::ranges::min_element(board.Items(), {}, [](const auto& item) { return item->Level(); })));
+    player.Press(PixelOf(weakest));
     const auto overBuyAndStart = std::ranges::find_if(buttons, [](const auto& button) { return button.GoesBy("Buy"); });
     if (overBuyAndStart != buttons.end()) player.MoveTo(overBuyAndStart->pixel, 0.6f);
     player.Wait(0.2f);
@@ -378,6 +381,11 @@ bool Bot::IsFirstTime(const std::string& deed) {
 
 void Bot::Note(const std::string& moment) const {
     if (onMoment) onMoment(moment);
+}
+
+bool Bot::IsInReach(const Item& item) const {
+    // Under a tutorial's mask, say.
+    return engine::EventSystem::Raycast(PixelOf(item)).empty();
 }
 
 Vector2 Bot::PixelOf(const Item& item) const {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "merge/Forward.h"
+#include "support/BoardWatch.h"
 #include "support/Player.h"
 
 class Bot {
@@ -61,8 +62,12 @@ private:
     bool IsFirstTime(const std::string& deed);
     void Note(const std::string& moment) const;
     Vector2 PixelOf(const Item& item) const;
+    /// Not covered by the interface.
+    bool IsInReach(const Item& item) const;
 
     Player& player;
+    /// Every frame that the bot plays is checked.
+    BoardWatch watch;
     Habits habits;
     std::vector<Player::Button> buttons;
     std::set<std::string> deeds;

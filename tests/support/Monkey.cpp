@@ -5,8 +5,10 @@
 #include "merge/grid/Grid.h"
 #include "merge/items/Item.h"
 #include "platform/local/StandIns.h"
+#include "support/BoardWatch.h"
 
 void Monkey::Play(float minutes) {
+    const BoardWatch watch(player);
     for (double left = minutes * 60.0; left > 0;) {
         const double start = Time::UnscaledNow();
         Act();

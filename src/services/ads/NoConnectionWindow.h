@@ -5,6 +5,8 @@
 
 class NoConnectionWindow : public Component {
 public:
+    static inline Ref<NoConnectionWindow> Instance;
+
     Ref<engine::CanvasGroup> canvasGroup;
 
     /// Changes at the start of a fade, not at its end.
@@ -15,6 +17,7 @@ public:
     void HideNow();
 
 private:
+    void OnWake() override { Instance = *this; }
     tween::Tween FadeTo(float alpha);
 
     bool isShown = false;

@@ -33,6 +33,8 @@ public:
     void Play(Vector3 from, Vector3 to, int amount, float duration);
     /// Takes the particles of every burst back into the pool.
     void Stop();
+    /// Particles on their way.
+    int ActiveCount() const { return static_cast<int>(activeParticles.size()); }
 
     void CreatePool();
     void ClearParticles();

@@ -1,5 +1,7 @@
 #include "ui/popups/UIPopup.h"
 
+#include <algorithm>
+
 #include "engine/canvas/CanvasGroup.h"
 #include "services/application/TimeControllerMediator.h"
 #include "ui/buttons/HyperCasualButton.h"
@@ -13,13 +15,20 @@ constexpr float FadeOutTime = 0.2f;
 }  // namespace
 
 void UIPopup::OnWake() {
+    std::erase_if(popups, [](const Ref<UIPopup>& popup) { return !popup; });
+    popups.emplace_back(*this);
     if (content) contentInitialPosition = content->AnchoredPosition();
     HideNow();
     if (closeButton) closeButton->onClicked.Add(*this, &UIPopup::Hide);
 }
 
 void UIPopup::OnDestroy() {
+    std::erase(popups, Ref(*this));
     if (closeButton) closeButton->onClicked.Remove(*this, &UIPopup::Hide);
+}
+
+bool UIPopup::IsAnyShown() {
+    return std::ranges::any_of(popups, [](const Ref<UIPopup>& popup) { return popup && popup->IsShown(); });
 }
 
 SceneObject& UIPopup::CloseButtonTransform() const {

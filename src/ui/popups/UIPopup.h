@@ -1,6 +1,8 @@
 // Base of the panels that managers show over the windows. It wakes hidden, and can stop game time while it is open.
 #pragma once
 
+#include <vector>
+
 #include "foundation/Vocabulary.h"
 
 class HyperCasualButton;
@@ -17,6 +19,9 @@ public:
     Event<> OnClosed;
 
     bool IsOpen() const { return isOpen; }
+    /// Open, or still fading out.
+    bool IsShown() const { return Object().IsActiveInScene(); }
+    static bool IsAnyShown();
     RectObject& Content() const { return *content; }
     SceneObject& CloseButtonTransform() const;
 
@@ -41,6 +46,8 @@ protected:
     virtual void OnHide() {}
 
 private:
+    static inline std::vector<Ref<UIPopup>> popups;
+
     tween::Tween NewTransition();
     void TryPauseTime();
     void SetTakesInput(bool takesInput);

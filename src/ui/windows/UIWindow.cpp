@@ -1,5 +1,7 @@
 #include "ui/windows/UIWindow.h"
 
+#include <algorithm>
+
 #include "engine/canvas/CanvasGroup.h"
 #include "foundation/math/EasingFunctionsSingle.h"
 
@@ -12,6 +14,8 @@ constexpr Vector3 ClosedScale{0.9f};
 
 void UIWindow::OnWake() {
     OnOpenGlobal.Add(*this, &UIWindow::MakeWayFor);
+    std::erase_if(windows, [](const Ref<UIWindow>& window) { return !window; });
+    windows.emplace_back(*this);
 }
 
 void UIWindow::OnStart() {
@@ -25,7 +29,13 @@ void UIWindow::OnStart() {
 
 void UIWindow::OnDestroy() {
     OnOpenGlobal.Remove(*this, &UIWindow::MakeWayFor);
+    std::erase(windows, Ref(*this));
     RemoveEvents();
+}
+
+bool UIWindow::IsAnyShownBesides(const UIWindow& window) {
+    return std::ranges::any_of(
+        windows, [&](const Ref<UIWindow>& other) { return other && other.Get() != &window && other->IsShown(); });
 }
 
 engine::CanvasGroup& UIWindow::GetCanvasGroup() const {

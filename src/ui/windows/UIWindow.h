@@ -1,6 +1,8 @@
 // Base of every full-screen screen. At most one stays open: opening a window closes all the others.
 #pragma once
 
+#include <vector>
+
 #include "foundation/Vocabulary.h"
 
 class UIWindow : public Component {
@@ -19,6 +21,10 @@ public:
 
     /// Changes at the start of an animation, not at its end.
     bool IsOpen() const { return isOpen; }
+    /// Open, or still fading out.
+    bool IsShown() const { return Object().IsActiveInScene(); }
+    /// Whether a window other than `window` is on screen.
+    static bool IsAnyShownBesides(const UIWindow& window);
 
     void OpenNow();
     void OpenAnimated();
@@ -47,6 +53,8 @@ private:
     void FinishClosing();
     void MakeWayFor(UIWindow& opening);
     engine::Routine MenuAnimation(float endAlpha, Vector3 endScale);
+
+    static inline std::vector<Ref<UIWindow>> windows;
 
     bool isOpen = false;
     engine::RoutineHandle menuAnimation;
