@@ -2,6 +2,7 @@
 
 #include <map>
 
+
 #include "engine/canvas/EventSystem.h"
 #include "level/LevelController.h"
 #include "level/boss/Boss.h"
