@@ -2,7 +2,6 @@
 
 #include <map>
 
-
 #include "engine/canvas/EventSystem.h"
 #include "level/LevelController.h"
 #include "level/boss/Boss.h"
