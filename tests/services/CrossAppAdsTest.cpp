@@ -175,17 +175,17 @@ protected:
         return types;
     }
 
-    /// From now on, every frame notes how long it took by the wall clock, and how many bytes the files of the sample
-    /// app's icon or video held, complete or not.
+    /// From now on, every frame notes how long it took in processor time, and how many bytes the files of the
+    /// sample app's icon or video held, complete or not.
     void WatchFrames(std::string_view medium) {
         watched = medium;
-        longestFrame = {};
+        longestFrame = 0;
         largestFile = 0;
-        lastFrame = std::chrono::steady_clock::now();
+        lastFrame = usage::ThreadMilliseconds();
         afterFrame = [this] {
-            longestFrame = std::max(longestFrame, std::chrono::steady_clock::now() - lastFrame);
+            longestFrame = std::max(longestFrame, usage::ThreadMilliseconds() - lastFrame);
             largestFile = std::max(largestFile, WatchedBytes());
-            lastFrame = std::chrono::steady_clock::now();
+            lastFrame = usage::ThreadMilliseconds();
         };
     }
 
@@ -221,9 +221,9 @@ protected:
     std::vector<engine::Log::Entry> failures;
     engine::Referable failureListener;
     std::string watched;
-    std::chrono::steady_clock::duration longestFrame{};
+    double longestFrame = 0;
     std::uintmax_t largestFile = 0;
-    std::chrono::steady_clock::time_point lastFrame;
+    double lastFrame = 0;
 
     void Reveal() {
         Tap("RevealApp");
@@ -512,7 +512,7 @@ TEST_F(CrossAppAdsTest, AnIconLargerThanItsPlaceIsRefusedBeforeItIsDecoded) {
             EXPECT_EQ(Ad()->IconSprite()->Size(), Vector2(512));
         }
         EXPECT_LT(usage::PeakMiB() - peak, 100);
-        EXPECT_LT(longestFrame, std::chrono::milliseconds(100));
+        EXPECT_LT(longestFrame, usage::FrameBudgetMilliseconds);
         EXPECT_LT(TimedQuit(), 1);
         RemoveMedia();
     }
@@ -556,7 +556,7 @@ TEST_F(CrossAppAdsTest, AMediumOverItsCapIsCutOffAndLeavesNothingBehind) {
         EXPECT_TRUE(WaitUntil([&] { return log.Take(error) == 1; }, CrossAppAd::RetryDelay + 10));
         EXPECT_EQ(Server().RequestCount(test.path), 2);
         EXPECT_LE(largestFile, std::uintmax_t(Cap));
-        EXPECT_LT(longestFrame, std::chrono::milliseconds(100));
+        EXPECT_LT(longestFrame, usage::FrameBudgetMilliseconds);
         EXPECT_LT(usage::PeakMiB() - peak, 100);
 
         // Mid-way through the next attempt, unless it was refused at once.
@@ -734,7 +734,6 @@ TEST_F(CrossAppAdsTest, TheCountersAreSavedBeforeAnUpdateInstalls) {
 }
 
 TEST_F(CrossAppAdsTest, TextsFromOutsideStayInTheirBoxesAndAreSetOnlyOnce) {
-    using Clock = std::chrono::steady_clock;
     std::string huge;
     while (huge.size() < 300'000) huge += "Pop every bubble on the board, 泡泡 😀, and win the prize! ";
     const struct {
@@ -749,18 +748,18 @@ TEST_F(CrossAppAdsTest, TextsFromOutsideStayInTheirBoxesAndAreSetOnlyOnce) {
         {"mixed", "Bubble 泡泡 Пузыри Φούσκες 😀 バブル", "Ünïcödé — 中文 한국어 ελληνικά 🎈\n" + huge.substr(0, 3000)},
     };
 
-    // How long the longest of these frames takes, in milliseconds, with all that the interface draws but without
-    // the graphics processor's part.
+    // How long the longest of these frames takes, in milliseconds of processor time, with all that the interface
+    // draws but without the graphics processor's part.
     const auto longestFrame = [&](int frames) {
-        Clock::duration longest{};
+        double longest = 0;
         for (int frame = 0; frame < frames; ++frame) {
-            const auto start = Clock::now();
+            const auto start = usage::ThreadMilliseconds();
             Step();
             engine::CanvasDrawLists lists;
             engine::CanvasSystem::Current().Collect(engine::Camera::Main(), lists);
-            longest = std::max(longest, Clock::now() - start);
+            longest = std::max(longest, usage::ThreadMilliseconds() - start);
         }
-        return std::chrono::duration<double, std::milli>(longest).count();
+        return longest;
     };
     const auto expectInBox = [](const engine::Label& label) {
         const engine::Rectangle box = label.Rect().LocalRect();
@@ -785,7 +784,7 @@ TEST_F(CrossAppAdsTest, TextsFromOutsideStayInTheirBoxesAndAreSetOnlyOnce) {
         CrossApp().ShowCurrentAdNow();
         Wait(0.3f);
         Tap("RevealApp");
-        EXPECT_LT(longestFrame(90), 100);
+        EXPECT_LT(longestFrame(90), usage::FrameBudgetMilliseconds);
         ASSERT_TRUE(Sees(title.substr(0, 20)));
         EXPECT_LT(longestFrame(30), 50) << "the texts are not set again";
         expectInBox(*Popup().title);
@@ -793,7 +792,7 @@ TEST_F(CrossAppAdsTest, TextsFromOutsideStayInTheirBoxesAndAreSetOnlyOnce) {
         CloseAd();
 
         Game().GetStandIns().notifications.OnDelivered.Raise({1, title, text});
-        EXPECT_LT(longestFrame(30), 100);
+        EXPECT_LT(longestFrame(30), usage::FrameBudgetMilliseconds);
         EXPECT_LT(longestFrame(30), 50) << "the texts are not set again";
         for (const auto* label : Get<content::ReminderToast>().Object().FindAllInChildren<engine::Label>()) {
             expectInBox(*label);

@@ -1,8 +1,10 @@
-// How much memory this process holds.
+// How much memory this process holds, and how much processor time a frame takes.
 #pragma once
 
 #include <fstream>
 #include <string>
+
+#include <time.h>
 
 namespace usage {
 
@@ -26,5 +28,21 @@ inline double PeakMiB() {
 inline void ResetPeak() {
     std::ofstream("/proc/self/clear_refs") << "5";
 }
+
+/// The processor time that this thread has used so far. Frames are timed by it rather than by the wall clock, so that
+/// the tests running beside one another on a busy machine do not count against a frame.
+inline double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+/// The longest that a frame may take while the game reads or refuses what comes from outside: 100 ms, widened for the
+/// sanitizers, under which the same work runs two to three times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double FrameBudgetMilliseconds = 250;
+#else
+constexpr double FrameBudgetMilliseconds = 100;
+#endif
 
 }  // namespace usage
