@@ -1,6 +1,7 @@
 #include "level/LevelController.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Log.h"
 #include "level/CurrencyController.h"
@@ -38,6 +39,7 @@ constexpr auto CurrentLevelKey = "CurrentLevel";
 constexpr auto StairsCounterKey = "currentStairsModeCompletedLevels";
 constexpr auto LastModeKey = "IsLastPlayedModeWasStairs";
 constexpr auto StairsStartedKey = "WasStairsModeStartedOnce";
+constexpr auto LastCompletedLevelKey = "LastCompletedLevel";
 
 /// Out of any player's reach. It keeps sums with a damaged save's level from overflowing.
 constexpr int HighestLevel = 1'000'000'000;
@@ -83,6 +85,7 @@ void LevelController::OnWake() {
     currentStairsModeCompletedLevels = std::max(0, saves.Get(StairsCounterKey, 0));
     isLastPlayedModeWasStairs = saves.Get(LastModeKey, false);
     wasStairsModeStartedOnce = saves.Get(StairsStartedKey, false);
+    lastCompletedLevel = saves.Get(LastCompletedLevelKey, 0);
     LoadTutorials();
 }
 
@@ -254,8 +257,11 @@ void LevelController::CompleteLevel() {
     CameraController::Instance->SetMainCameraNow();
     Layout().StartMerge();
     SendProgression(Progression::Complete);
-    IncrementStairsModeCompletedLevels();
-    OnLevelComplete.Raise();
+    if (lastCompletedLevel != currentLevel) {
+        lastCompletedLevel = currentLevel;
+        IncrementStairsModeCompletedLevels();
+        OnLevelComplete.Raise();
+    }
     engine::Log::Info("CompleteLevel");
 }
 
@@ -269,10 +275,21 @@ void LevelController::LoseLevel() {
 
 // From one stage to the next
 
-void LevelController::LoadNextLevel() {
-    Layout().SettleRound();
+void LevelController::SaveThatLevelRewardIsTaken() {
+    SettleLevelEnd();
+    SaveAll();
+}
+
+void LevelController::SettleLevelEnd() {
+    if (std::exchange(isLevelEndSettled, true)) return;
+
     ProgressionController::Instance->SettleGoal();
     if (isBoss) BossGenerator::Instance->IncrementCounter();
+}
+
+void LevelController::LoadNextLevel() {
+    Layout().SettleRound();
+    SettleLevelEnd();
     SetCurrentLevelNumber(currentLevel + 1);
     LevelsGenerator::Instance->SpawnNextLevel();
     OnLevelReset();
@@ -295,6 +312,7 @@ void LevelController::LoadLevel(int levelIndex) {
 }
 
 void LevelController::OnLevelReset() {
+    isLevelEndSettled = false;
     UpdateMapView();
     MainMenu::Instance->OpenAnimated();
     PlayerController::Instance->Disable();
@@ -354,7 +372,8 @@ void LevelController::SaveThatStairsLevelWasStarted() {
 }
 
 void LevelController::Save() const {
-    platform::Saves().Set(CurrentLevelKey, currentLevel);
+    platform::Saves().Set(CurrentLevelKey, isLevelEndSettled ? std::min(currentLevel + 1, HighestLevel) : currentLevel);
+    platform::Saves().Set(LastCompletedLevelKey, lastCompletedLevel);
     platform::Saves().Set(StairsCounterKey, currentStairsModeCompletedLevels);
     platform::Saves().Set(LastModeKey, isLastPlayedModeWasStairs);
 }

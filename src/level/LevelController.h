@@ -53,6 +53,9 @@ public:
     void CompleteLevel();
     void LoseLevel();
 
+    /// The level's reward is paid. From here on the save holds the next level, saved now in the same commit as the
+    /// wallet, so that a game that ends before the next level loads goes on with it.
+    void SaveThatLevelRewardIsTaken();
     void LoadNextLevel();
     void RestartLevel();
     void LoadLevel(int levelIndex);
@@ -99,6 +102,8 @@ private:
     void UpdateLevelLimitedGroup();
     void UpdateStairsModeButton();
     void SaveThatStairsLevelWasStarted();
+    /// What the next level starts from; once the level's reward is taken, also in the save.
+    void SettleLevelEnd();
     void OnGiftPopped(Gift& gift);
 
     // In LevelControllerTutorials.cpp.
@@ -122,6 +127,11 @@ private:
     bool isLevelCompleted = false;
     bool isLevelFailed = false;
     bool isLevelRestarted = false;
+    /// From the level's reward until the next level is loaded.
+    bool isLevelEndSettled = false;
+    /// The last level whose completion was counted toward the stairs mode and the quests: a level counts once, also
+    /// when a game left in its completed window completes it again.
+    int lastCompletedLevel = 0;
 
     int currentStairsModeCompletedLevels = 0;
     bool isLastPlayedModeWasStairs = false;

@@ -3,10 +3,12 @@
 #include "level/destroyables/Booster.h"
 #include "level/destroyables/MultiplierGift.h"
 #include "level/input/PlayerController.h"
+#include "level/themes/ThemesManager.h"
 #include "merge/grid/Grid.h"
 #include "screens/HUD.h"
 #include "screens/MainMenu.h"
 #include "screens/completed/CompletedWindow.h"
+#include "screens/quests/QuestsManager.h"
 #include "ui/buttons/HyperCasualButton.h"
 #include "ui/tutorial/TutorialViewMerge.h"
 #include "ui/tutorial/TutorialViewTap.h"
@@ -173,6 +175,7 @@ TEST_F(LevelFlowTest, AGameLeftBetweenTheLastGiftAndTheRewardStartsAtTheLevelsEn
     Restart();
     Wait(2);
     EXPECT_FALSE(Sees("NEW LEVEL 4 ITEM UNLOCKED!")) << "the reward is taken once";
+    EXPECT_EQ(Flow().CurrentLevel(), 4);
     EXPECT_EQ(Gold(), paid);
     EXPECT_EQ(Progress().CurrentGiftsCount(), 0);
 }
@@ -212,6 +215,61 @@ TEST_F(LevelFlowTest, ClicksAndSwipesOverTheLevelCompleteWindowLeaveTheBoardAlon
     EXPECT_EQ(completed.Count(), 1);
     ASSERT_TRUE(WaitUntil([this] { return CanClick("Play"); }, 5)) << DescribeScreen();
     EXPECT_EQ(Flow().CurrentLevel(), 4);
+}
+
+TEST_F(LevelFlowTest, AGameLeftAfterTheLevelsRewardGoesOnWithTheNextLevel) {
+    PresetNoQuests();
+    Enter(3, {{6, 0}, {6, 1}, {6, 2}, {6, 3}});
+    Tap("Start");
+    ASSERT_TRUE(WaitUntil([this] { return Sees("NEW LEVEL 4 ITEM UNLOCKED!"); }));
+    Tap("CLAIM");
+    ASSERT_TRUE(WaitUntil([this] { return CanPress("ThemeOk"); }));
+    Tap("ThemeOk");
+    const auto gold = Gold();
+    Tap("Next");
+    const auto paid = Gold();
+    ASSERT_GT(paid, gold);
+    Wait(0.5f);
+    ASSERT_TRUE(CompletedWindow::Instance->IsOpen()) << "the reward is still counting down";
+
+    // Started again without quitting, as after a crash: only what the frame of the tap committed is there.
+    Start();
+    EXPECT_EQ(Flow().CurrentLevel(), 4);
+    EXPECT_EQ(Gold(), paid);
+    EXPECT_EQ(Progress().CurrentGiftsCount(), 0);
+    Wait(2);
+    EXPECT_FALSE(Sees("NEW LEVEL 4 ITEM UNLOCKED!"));
+}
+
+TEST_F(LevelFlowTest, ALevelResumedAfterASaveInItsCompletedWindowCountsOnce) {
+    // "Complete 2 levels".
+    Preset("quests", R"([{"Key": 8, "Value": [0, 0]}])");
+    Enter(3, {{6, 0}, {6, 1}, {6, 2}, {6, 3}});
+    const auto& themes = *ThemesManager::Instance;
+    const float progress = themes.CurrentThemeProgress() + themes.progressIncrementStep;
+    Tap("Start");
+    for (const std::string moment : {"on the leaderboard", "on the theme's page", ""}) {
+        SCOPED_TRACE(moment);
+        ASSERT_TRUE(WaitUntil([this] { return Sees("NEW LEVEL 4 ITEM UNLOCKED!"); })) << DescribeScreen();
+        Tap("CLAIM");
+        ASSERT_TRUE(WaitUntil([] { return CompletedWindow::Instance->IsOpen(); }));
+        if (moment != "on the leaderboard") {
+            ASSERT_TRUE(WaitUntil([this] { return CanPress("ThemeOk"); }));
+        }
+        if (moment.empty()) break;
+
+        // A video that takes the focus saves, and the game is killed while it plays.
+        Wait(0.1f);
+        Game().SetFocused(false);
+        Step();
+        Start();
+    }
+
+    EXPECT_FLOAT_EQ(ThemesManager::Instance->CurrentThemeProgress(), progress);
+    EXPECT_EQ(QuestsManager::Instance->GetQuestById(8)->CurrentData.currentStepsCount, 1);
+    Game().SetFocused(false);
+    Step();
+    EXPECT_EQ(platform::Saves().Get("currentStairsModeCompletedLevels", 0), 1);
 }
 
 TEST_F(LevelFlowTest, WithNothingLeftToOpenTheLevelCompletesByItself) {

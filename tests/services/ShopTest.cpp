@@ -181,6 +181,21 @@ TEST_F(ShopTest, AVideosGoldComesOnceWhenItsRewardArrivesAfterTheShopHasClosed) 
     EXPECT_TRUE(Sees("1/2"));
 }
 
+TEST_F(ShopTest, AGrantsGoldIsSavedWithTheCooldownOrTheGrantsLeft) {
+    Start();
+    const auto gold = Gold();
+    OpenShop();
+    Tap("ShopFree");
+    WatchShopVideo();
+    Step();
+    // Started again without quitting, as after a crash: only what the frames of the grants committed is there.
+    Start();
+    EXPECT_EQ(Gold(), gold + 800);
+    OpenShop();
+    EXPECT_FALSE(CanClick("ShopFree"));
+    EXPECT_TRUE(Sees("1/2"));
+}
+
 TEST_F(ShopTest, AnUnaffordablePriceLeadsToTheShop) {
     Start();
     Tap("Play");

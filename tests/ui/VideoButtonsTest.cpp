@@ -1,6 +1,8 @@
 #include "content/kit/Kit.h"
 #include "level/CurrencyController.h"
+#include "level/GameManager.h"
 #include "merge/MergeSystem.h"
+#include "merge/grid/CellsGroupLevelLimit.h"
 #include "merge/grid/Grid.h"
 #include "platform/Store.h"
 #include "screens/HUD.h"
@@ -100,6 +102,22 @@ TEST_F(VideoButtonsTest, SeveralVideosGoOnFromTheSavedCountAndPayOnce) {
     EXPECT_EQ(paid, "final");
     EXPECT_EQ(button.CurrentState(), State::Watched);
     EXPECT_EQ(platform::Saves().Get("ButtonMultiRewardedVideo9.WatchedVideos", 0), 3);
+}
+
+TEST_F(VideoButtonsTest, ARowOpenedByItsLastVideoIsSavedWithTheCountOfVideos) {
+    Preset("ButtonMultiRewardedVideo2.WatchedVideos", "2");
+    StartAtLevel(50);
+    const auto& row = *GameManager::Instance->MergeSystem().GetGrid().GetCellsGroup(CellsGroupLevelLimit::GroupId);
+    ASSERT_TRUE(row.IsLocked());
+    Tap("Play");
+    Tap("OpenRow");
+    WatchAd();
+    ASSERT_FALSE(row.IsLocked());
+    // Started again without quitting, as after a crash: only what the frame of the last video committed is there.
+    Start();
+    EXPECT_EQ(platform::Saves().Get("ButtonMultiRewardedVideo2.WatchedVideos", 0), 3);
+    EXPECT_FALSE(
+        GameManager::Instance->MergeSystem().GetGrid().GetCellsGroup(CellsGroupLevelLimit::GroupId)->IsLocked());
 }
 
 TEST_F(VideoButtonsTest, FromLevelThreeADrinkThatThePlayerCannotAffordIsOfferedForAVideo) {

@@ -1,6 +1,7 @@
 #include "level/themes/ThemesManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
@@ -21,6 +22,7 @@ constexpr auto OpenedKey = "ThemesManager.opened";
 constexpr auto CurrentKey = "ThemesManager.current";
 constexpr auto ProgressKey = "ThemesManager.progress";
 constexpr auto SkippedKey = "ThemesManager.skipped";
+constexpr auto ProgressLevelKey = "ThemesManager.progressLevel";
 
 constexpr Vector2 FarFogDistance{70, 100};
 constexpr float FillSeconds = 0.8f;
@@ -86,6 +88,7 @@ void ThemesManager::Load() {
     skippedItems = LoadIds(SkippedKey, themes.size());
     OfferSkippedThemesIfNoneLeft();
     currentThemeProgress = NormalizeProgress(platform::Saves().Get(ProgressKey, 0.0f));
+    progressLevel = platform::Saves().Get(ProgressLevelKey, 0);
     currentThemeId = std::max(0, std::min(platform::Saves().Get(CurrentKey, 0), static_cast<int>(themes.size()) - 1));
     if (!themes.empty()) ApplyTheme(CurrentTheme());
 }
@@ -95,6 +98,7 @@ void ThemesManager::Save() const {
     platform::Saves().Set(CurrentKey, currentThemeId);
     platform::Saves().Set(ProgressKey, engine::Clamp01(currentThemeProgress));
     platform::Saves().Set(SkippedKey, skippedItems);
+    platform::Saves().Set(ProgressLevelKey, progressLevel);
 }
 
 void ThemesManager::Initialize() {
@@ -157,6 +161,13 @@ void ThemesManager::IncrementTheme() {
     currentThemeProgress = engine::Clamp01(currentThemeProgress + progressIncrementStep);
     if (const auto* next = NextLockedTheme()) Bar().SetImage(next->icon);
     Bar().SetFill(currentThemeProgress, FillSeconds, FillDelay);
+}
+
+void ThemesManager::IncrementThemeForLevel(int level) {
+    if (std::exchange(progressLevel, level) != level) return IncrementTheme();
+
+    if (const auto* next = NextLockedTheme()) Bar().SetImage(next->icon);
+    Bar().SetFillNow(currentThemeProgress);
 }
 
 void ThemesManager::TryToSkipCurrentTheme() {

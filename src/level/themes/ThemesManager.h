@@ -32,6 +32,9 @@ public:
     void SetFarFog() const;
 
     void IncrementTheme();
+    /// The step of a completed level, once for each level: a game left in the completed window shows the same
+    /// level's end again, and then only the bar as it stands.
+    void IncrementThemeForLevel(int level);
     /// Does nothing unless the bar is full.
     void TryToSkipCurrentTheme();
     void UnlockNextTheme();
@@ -54,5 +57,7 @@ private:
     std::vector<int> openedItems{0};
     std::vector<int> skippedItems{0};
     float currentThemeProgress = 0;
+    /// The last level that added its step.
+    int progressLevel = 0;
     Vector2 initialFogDistance;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Label.h"
 #include "services/analytics/AnalyticsMediator.h"
+#include "services/application/CurrencyControllerMediator.h"
 #include "ui/buttons/HyperCasualButtonMultiRewardedVideo.h"
 
 void CellsGroupLevelLimit::Initialize() {
@@ -11,6 +12,8 @@ void CellsGroupLevelLimit::Initialize() {
 
 void CellsGroupLevelLimit::OnVideoWatched() {
     Unlock();
+    // With the button's count of watched videos, which is saved at once.
+    CurrencyControllerMediator::SaveWhatWasPaid();
     AnalyticsMediator::Instance->SendRowOpened();
 }
 

@@ -8,7 +8,6 @@
 #include "foundation/currency/CurrencyView.h"
 #include "level/CurrencyController.h"
 #include "level/LevelController.h"
-#include "level/ProgressionController.h"
 #include "level/themes/ThemesManager.h"
 #include "screens/completed/TapOnTimeView.h"
 #include "screens/leaderboard/FakeLeaderboard.h"
@@ -120,7 +119,7 @@ void CompletedWindow::ShowFakeLeaderboardGroup() {
 
 void CompletedWindow::ShowFillableRewardGroup() {
     ShowGroup(FillableRewardPage, PageFadeDuration);
-    ThemesManager::Instance->IncrementTheme();
+    ThemesManager::Instance->IncrementThemeForLevel(LevelController::Instance->CurrentLevel());
 }
 
 void CompletedWindow::OnNextButtonClick() {
@@ -142,7 +141,7 @@ void CompletedWindow::OnMultiRewardVideoWatched() {
 void CompletedWindow::TakeReward(std::uint64_t multiplier) {
     RemoveEvents();
     CurrencyController::Instance->AddLevelReward(multiplier);
-    ProgressionController::Instance->SettleGoal();
+    LevelController::Instance->SaveThatLevelRewardIsTaken();
     ShowGold(multiplier);
     OnFinishButtonClick();
     tapOnTimeView->StopArrow();

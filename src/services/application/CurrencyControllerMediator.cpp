@@ -1,6 +1,8 @@
 #include "services/application/CurrencyControllerMediator.h"
 
 #include "level/CurrencyController.h"
+#include "level/GameManager.h"
+#include "merge/MergeSystem.h"
 #include "ui/effects/AttractableParticlesSystemUI.h"
 #include "ui/windows/UI.h"
 
@@ -45,6 +47,11 @@ void IncreaseBalance(const Price& reward, Vector3 transformPosition) {
             id == CurrencyId::Bills ? UI::Instance->AttractablePSGold() : UI::Instance->AttractablePSGems();
         particles.Play(transformPosition);
     }
+}
+
+void SaveWhatWasPaid() {
+    CurrencyController::Instance->Save();
+    GameManager::Instance->MergeSystem().Save();
 }
 
 }  // namespace CurrencyControllerMediator

@@ -17,5 +17,8 @@ void ReduceBalance(const Price& price);
 void IncreaseBalance(const Price& reward);
 /// Skips entries of 0; for the others, particles fly from this world point to their counter.
 void IncreaseBalance(const Price& reward, Vector3 transformPosition);
+/// For a payment whose record is saved at once (a grant's count, a cooldown, a watched video): saves the wallet and
+/// the board now, so that they land in the same commit as that record. The save-all pass would write them only later.
+void SaveWhatWasPaid();
 
 }  // namespace CurrencyControllerMediator

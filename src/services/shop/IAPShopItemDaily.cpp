@@ -31,6 +31,8 @@ void IAPShopItemFreeMoney::OnButtonClickUp() {
 void IAPShopItemFreeMoney::GrandReward() {
     IAPShopItemDaily::GrandReward();
     CurrencyControllerMediator::IncreaseBalance(ProductConfig().Reward, Object().Position());
+    // With the cooldown or the grants left, which are saved at once.
+    CurrencyControllerMediator::SaveWhatWasPaid();
     engine::Log::Info("IAPShopItemFreeMoney.GrandReward!");
 }
 

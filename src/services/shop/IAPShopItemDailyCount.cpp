@@ -78,6 +78,8 @@ void IAPShopItemRVMoney::OnVideoWatched() {
 void IAPShopItemRVMoney::GrandReward() {
     IAPShopItemDailyCount::GrandReward();
     CurrencyControllerMediator::IncreaseBalance(ProductConfig().Reward, Object().Position());
+    // With the cooldown or the grants left, which are saved at once.
+    CurrencyControllerMediator::SaveWhatWasPaid();
     engine::Log::Info("IAPShopItemRVMoney.GrandReward!");
 }
 
