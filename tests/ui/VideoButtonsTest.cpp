@@ -120,6 +120,17 @@ TEST_F(VideoButtonsTest, ARowOpenedByItsLastVideoIsSavedWithTheCountOfVideos) {
         GameManager::Instance->MergeSystem().GetGrid().GetCellsGroup(CellsGroupLevelLimit::GroupId)->IsLocked());
 }
 
+TEST_F(VideoButtonsTest, CellsOpenedByAVideoAreSavedAtOnce) {
+    StartAtLevel(3);
+    Tap("Play");
+    Tap("OpenCells");
+    WatchAd();
+    ASSERT_FALSE(GameManager::Instance->MergeSystem().GetGrid().GetCellsGroup(0)->IsLocked());
+    // Started again without quitting, as after a crash.
+    Start();
+    EXPECT_FALSE(GameManager::Instance->MergeSystem().GetGrid().GetCellsGroup(0)->IsLocked());
+}
+
 TEST_F(VideoButtonsTest, FromLevelThreeADrinkThatThePlayerCannotAffordIsOfferedForAVideo) {
     const auto spendAll = [&](int level) {
         StartAtLevel(level);

@@ -1,6 +1,7 @@
 #include "merge/grid/CellsGroupAd.h"
 
 #include "services/analytics/AnalyticsMediator.h"
+#include "services/application/CurrencyControllerMediator.h"
 #include "ui/buttons/HyperCasualButtonRewardedVideo.h"
 
 namespace Tavrono::MergeSystem {
@@ -12,6 +13,8 @@ void CellsGroupAd::Initialize() {
 
 void CellsGroupAd::OnUnlocked() {
     Unlock();
+    // A video that the player watched is not lost with the board.
+    CurrencyControllerMediator::SaveWhatWasPaid();
     AnalyticsMediator::Instance->SendCellOpened();
 }
 
