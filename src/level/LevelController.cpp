@@ -256,9 +256,10 @@ void LevelController::CompleteLevel() {
     QuestsManager::Instance->UpdateHistoryViews();
     CameraController::Instance->SetMainCameraNow();
     Layout().StartMerge();
-    SendProgression(Progression::Complete);
+    // A level resumed after a save in its completed window was counted when it first completed.
     if (lastCompletedLevel != currentLevel) {
         lastCompletedLevel = currentLevel;
+        SendProgression(Progression::Complete);
         IncrementStairsModeCompletedLevels();
         OnLevelComplete.Raise();
     }

@@ -5,6 +5,7 @@
 #include "level/input/PlayerController.h"
 #include "level/themes/ThemesManager.h"
 #include "merge/grid/Grid.h"
+#include "platform/local/StandIns.h"
 #include "screens/HUD.h"
 #include "screens/MainMenu.h"
 #include "screens/completed/CompletedWindow.h"
@@ -270,6 +271,11 @@ TEST_F(LevelFlowTest, ALevelResumedAfterASaveInItsCompletedWindowCountsOnce) {
     Game().SetFocused(false);
     Step();
     EXPECT_EQ(platform::Saves().Get("currentStairsModeCompletedLevels", 0), 1);
+    EXPECT_EQ(std::ranges::count_if(Game().GetStandIns().typedAnalytics.log.Lines(),
+                                    [](const std::string& line) {
+                                        return line.find(R"("level_progression_type":"Complete")") != std::string::npos;
+                                    }),
+              1);
 }
 
 TEST_F(LevelFlowTest, WithNothingLeftToOpenTheLevelCompletesByItself) {
