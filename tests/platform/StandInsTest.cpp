@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 #include "platform/Files.h"
 #include "support/PlatformTest.h"
+#include "support/Usage.h"
 
 namespace {
 
@@ -83,6 +84,40 @@ TEST_F(StandInsTest, AReminderSurvivesARestartAndShowsOnceAtItsLocalTime) {
         Update(3);
         EXPECT_EQ(std::exchange(heard, {}), expected);
     }
+}
+
+TEST_F(StandInsTest, OverdueRemindersComeAtOnceAndTheFileIsWrittenOnlyWhenItChanges) {
+    // 20,000 overdue reminders for 100 identifiers, and 100,000 keys that no reader knows.
+    std::string json = R"({"isAllowed":true,"scheduled":[)";
+    for (int i = 0; i < 20'000; ++i) {
+        json += fmt::format(R"({}{{"id":{},"title":"t{}","text":"","dueSecond":{}}})", i ? "," : "", i % 100, i, i);
+    }
+    json += "]";
+    for (int i = 0; i < 100'000; ++i) json += fmt::format(R"(,"junk{}":0)", i);
+    ASSERT_TRUE(WriteBytes(folder.Path() / "notifications.json", json + "}"));
+
+    const auto start = std::chrono::steady_clock::now();
+    Restart();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << "reading the file";
+
+    std::vector<std::string> heard;
+    Local().notifications.OnDelivered.Add(root, [&](const Notification& due) { heard.push_back(due.title); });
+    const double written = usage::WrittenMiB();
+    Update(100);
+    EXPECT_LT(usage::WrittenMiB() - written, 0.1);
+    ASSERT_EQ(heard.size(), 100u);
+    EXPECT_EQ(heard.front(), "t19900");
+    EXPECT_EQ(heard.back(), "t19999");
+    EXPECT_TRUE(Local().notifications.Scheduled().empty());
+
+    // Two changes in a frame that undo each other leave the file as it is.
+    const auto lastWrite = std::filesystem::last_write_time(folder.Path() / "notifications.json");
+    Notifications().Schedule({1, "a", ""}, Clock().LocalNow() + 1h);
+    Notifications().Cancel(1);
+    Update();
+    EXPECT_EQ(std::filesystem::last_write_time(folder.Path() / "notifications.json"), lastWrite);
+    Restart();
+    EXPECT_TRUE(Local().notifications.Scheduled().empty());
 }
 
 TEST_F(StandInsTest, SharingWritesThePictureAndCopiesTheTextOnlyWhenAccepted) {
