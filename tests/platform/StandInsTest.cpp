@@ -134,14 +134,24 @@ TEST_F(StandInsTest, SharingWritesThePictureAndCopiesTheTextOnlyWhenAccepted) {
 }
 
 TEST_F(StandInsTest, AnalyticsLogsStayBoundedAndKeepTheLatestCall) {
-    Local().settings.analytics.maxLogBytes = 500;
-    for (int i = 0; i < 200; ++i) TypedAnalytics().Record({"tap", {{"count", i}, {"text", std::string("a\n")}}});
+    const auto analytics = folder.Path() / "analytics";
+    for (const bool canReplace : {true, false}) {
+        SCOPED_TRACE(canReplace ? "the old log replaced" : "the old log in the way");
+        std::filesystem::remove_all(analytics);
+        // A folder that is not empty cannot be replaced by a file.
+        if (!canReplace) std::filesystem::create_directories(analytics / "typed.jsonl.old" / "kept");
+        Restart();
+        Local().settings.analytics.maxLogBytes = 500;
+        for (int i = 0; i < 200; ++i) TypedAnalytics().Record({"tap", {{"count", i}, {"text", std::string("a\n")}}});
+        TypedAnalytics().Record({"long", {{"text", std::string(600, 'a')}}});
 
-    EXPECT_EQ(Local().typedAnalytics.log.Lines().back(),
-              R"({"call":"event","name":"tap","parameters":{"count":199,"text":"a\n"}})");
-    std::uintmax_t total = 0;
-    for (const auto& file : std::filesystem::directory_iterator(folder.Path() / "analytics")) total += file.file_size();
-    EXPECT_LT(total, 1200u);
+        EXPECT_EQ(Local().typedAnalytics.log.Lines().back(),
+                  R"({"call":"event","name":"tap","parameters":{"count":199,"text":"a\n"}})");
+        EXPECT_LE(std::filesystem::file_size(analytics / "typed.jsonl"), 500u);
+        if (canReplace) {
+            EXPECT_LE(std::filesystem::file_size(analytics / "typed.jsonl.old"), 500u);
+        }
+    }
 }
 
 }  // namespace
