@@ -491,6 +491,10 @@ TEST(CrossAppAdConfigTest, MediaFilesAreNamedAfterTheLastPartOfThePackageName) {
     const std::pair<const char*, const char*> cases[] = {
         {"com.example.MyGame", "mygame"},
         {"MyGame", "mygame"},
+        {"com.example.ÄÖÜGame", "äöügame"},
+        {"com.example.ΟΔΥΣΣΕΥΣ", "οδυσσευς"},
+        {"com.example.İstanbul", "i̇stanbul"},
+        {"com.example.ＡＢＣ", "ａｂｃ"},
         {"com.example.", ""},
         {"", ""},
         {"com.evil/x", ""},
