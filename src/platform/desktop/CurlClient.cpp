@@ -92,7 +92,8 @@ private:
     bool Take(std::string_view bytes) {
         lastProgress = std::chrono::steady_clock::now();
         received += bytes.size();
-        if (received > (file ? MaxFileBytes : MaxTextBytes)) return false;
+        response.isTooLarge = received > (file ? MaxFileBytes : MaxTextBytes);
+        if (response.isTooLarge) return false;
         if (file) return file->Append(bytes);
         response.body += bytes;
         return true;
