@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <future>
-#include <thread>
 #include <limits>
+#include <thread>
 
 #include "engine/Log.h"
 #include "engine/math/Random.h"
@@ -95,9 +95,10 @@ engine::Routine CrossAppAdsManager::AskAgainForConfig() {
 
 void CrossAppAdsManager::Refuse(std::string_view reason) {
     if (std::exchange(isConfigRefused, true)) return;
-    engine::Log::Warning("Refused the list of promoted apps: {}. The designers' list is used until a list that can be "
-                         "used comes.",
-                         reason);
+    engine::Log::Warning(
+        "Refused the list of promoted apps: {}. The designers' list is used until a list that can be "
+        "used comes.",
+        reason);
 }
 
 namespace {
