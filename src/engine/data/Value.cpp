@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 #include <ranges>
+#include <span>
 
 #include <nlohmann/json.hpp>
 
@@ -16,8 +17,8 @@ constexpr int MaxDepth = 64;
 // Up to this many members, repeated keys are looked for one pair at a time.
 constexpr std::size_t SmallRecord = 16;
 
-/// A repeated key keeps its first place and takes its last value. Sorting, rather than comparing every key with every
-/// key before it, keeps a record of many keys as quick to read as a list.
+/// A repeated key keeps its first place and takes its last value. Keys are compared only with those of the same hash,
+/// rather than each with all keys before it, so that a record of many keys is as quick to read as a list.
 void DropRepeatedKeys(Value::Record& record) {
     if (record.size() < 2) return;
     std::vector<bool> isDropped(record.size());
@@ -26,26 +27,48 @@ void DropRepeatedKeys(Value::Record& record) {
         record[first].value = std::move(record[repeat].value);
         isDropped[repeat] = isAnyDropped = true;
     };
-
-    if (record.size() <= SmallRecord) {
-        for (std::size_t later = 1; later < record.size(); ++later) {
+    // Each in turn with those before it; for few keys.
+    const auto compareEach = [&](std::span<const std::uint32_t> indices) {
+        for (std::size_t later = 1; later < indices.size(); ++later) {
             for (std::size_t first = 0; first < later; ++first) {
-                if (!isDropped[first] && record[first].key == record[later].key) {
-                    keep(first, later);
+                if (!isDropped[indices[first]] && record[indices[first]].key == record[indices[later]].key) {
+                    keep(indices[first], indices[later]);
                     break;
                 }
             }
         }
-    } else {
-        std::vector<std::uint32_t> order(record.size());
-        std::iota(order.begin(), order.end(), 0u);
-        std::ranges::stable_sort(order, {}, [&](std::uint32_t index) -> std::string_view { return record[index].key; });
-        std::uint32_t first = order.front();
-        for (const auto index : order | std::views::drop(1)) {
+    };
+    // Sorted by key; for many keys of one hash, which a text made for it could hold.
+    const auto compareSorted = [&](std::span<std::uint32_t> indices) {
+        std::ranges::stable_sort(indices, {},
+                                 [&](std::uint32_t index) -> std::string_view { return record[index].key; });
+        for (std::uint32_t first = indices.front(); const auto index : indices.subspan(1)) {
             if (record[index].key == record[first].key) {
                 keep(first, index);
             } else {
                 first = index;
+            }
+        }
+    };
+
+    std::vector<std::uint32_t> order(record.size());
+    std::iota(order.begin(), order.end(), 0u);
+    if (record.size() <= SmallRecord) {
+        compareEach(order);
+    } else {
+        std::vector<std::size_t> hashes(record.size());
+        for (std::size_t index = 0; index < record.size(); ++index)
+            hashes[index] = std::hash<std::string>{}(record[index].key);
+        std::ranges::sort(order, [&](std::uint32_t a, std::uint32_t b) {
+            return hashes[a] != hashes[b] ? hashes[a] < hashes[b] : a < b;
+        });
+        for (std::size_t from = 0, to = 0; from < order.size(); from = to) {
+            while (to < order.size() && hashes[order[to]] == hashes[order[from]]) ++to;
+            const std::span group(order.data() + from, to - from);
+            if (group.size() <= SmallRecord) {
+                compareEach(group);
+            } else {
+                compareSorted(group);
             }
         }
     }
