@@ -18,6 +18,9 @@
 
 namespace {
 
+// A list up to this long is read well within a frame.
+constexpr std::size_t ReadAtOnceBytes = 64 << 10;
+
 void Increment(std::int32_t& count) {
     count = Saturate<std::int32_t>(count + 1.0);
 }
@@ -118,16 +121,22 @@ std::optional<CrossAppAdsManager::CrossAppAdsConfigDto> ReadList(const std::stri
 }  // namespace
 
 engine::Routine CrossAppAdsManager::ReadConfig(std::string json) {
-    // On a thread of its own, so that a long list holds up no frame. Stopping the routine stops the reading.
+    // A long list on a thread of its own, so that it holds up no frame; stopping the routine stops the reading.
     std::promise<std::optional<CrossAppAdsConfigDto>> promise;
     auto result = promise.get_future();
-    const std::jthread reader([&json, promise = std::move(promise)](const std::stop_token& stop) mutable {
+    auto read = [&json, promise = std::move(promise)](const std::stop_token& stop) mutable {
         try {
             promise.set_value(ReadList(json, stop));
         } catch (...) {
             promise.set_exception(std::current_exception());
         }
-    });
+    };
+    std::jthread reader;
+    if (json.size() <= ReadAtOnceBytes) {
+        read(std::stop_token{});
+    } else {
+        reader = std::jthread(std::move(read));
+    }
     while (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await engine::NextFrame();
 
     std::optional<CrossAppAdsConfigDto> dto;
