@@ -315,6 +315,15 @@ TEST_F(CrossAppAdsTest, AListNearItsCapHoldsUpNoFrameAndOneThatIsRefusedLeavesTh
         EXPECT_GE(Server().RequestCount(ListPath), 1);
         EXPECT_LE(Server().RequestCount(ListPath), test.mostRequests);
         EXPECT_LT(usage::ResidentMiB() - memoryBefore, 250);
+
+        // A list that can be used takes over when it comes.
+        Server().Serve(ListPath, {.body = List({App(SampleApp)})});
+        const auto isTakenOver = [&] { return AdName() == SampleApp && isReady(); };
+        for (int frame = 0; frame < 6000 && !isTakenOver(); ++frame) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        }
+        EXPECT_TRUE(isTakenOver());
         input.seconds = 1 / 60.0f;
         Quit();
     }

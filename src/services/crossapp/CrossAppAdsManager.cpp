@@ -91,6 +91,8 @@ engine::Routine CrossAppAdsManager::AskAgainForConfig() {
         co_await engine::RealSeconds(delay);
         co_await DownloadConfig();
     }
+    // A list that could not be parsed leaves the designers' list, and the choice, as they are.
+    if (!hasServerList) co_return;
     // The list's apps take part from the next choice on; an open popup makes one when it closes.
     FindThisCrossAppAdConfig();
     if (isReady && !(popup && popup->IsOpen())) StartChoosingNewAd();
@@ -152,6 +154,7 @@ engine::Routine CrossAppAdsManager::ReadConfig(std::string json) {
         co_return;
     }
     config.crossAppConfigs = std::move(dto->crossAppConfigs);
+    hasServerList = true;
     dataRuntime.IsConfigDownloaded = true;
 }
 

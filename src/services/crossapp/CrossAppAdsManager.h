@@ -97,4 +97,5 @@ private:
     engine::RoutineHandle choice;
     bool isReady = false;
     bool isConfigRefused = false;
+    bool hasServerList = false;
 };
