@@ -13,6 +13,7 @@
 #include "level/foam/Foam.h"
 #include "level/foam/Hole.h"
 #include "level/layouts/LevelsGenerator.h"
+#include "services/crossapp/CrossAppAdsManager.h"
 #include "support/Player.h"
 #include "support/Usage.h"
 
@@ -102,6 +103,32 @@ std::vector<Ref<Destroyable>> Destroyables(Player& player) {
     return found;
 }
 
+/// An 8 MiB promotion list of many small records, and an 8 MiB object of many different keys.
+void MeasureReading() {
+    constexpr std::size_t Size = 8 << 20;
+    std::string records = R"({"crossAppConfigs":[)";
+    for (int i = 0; records.size() < Size; ++i) {
+        records += fmt::format(R"({}{{"packageName":"com.example.app{}","title":"App {}"}})", i ? "," : "", i, i);
+    }
+    records += "]}";
+    std::string keys = "{";
+    for (int i = 0; keys.size() < Size; ++i) keys += fmt::format(R"({}"key{}":{})", i ? "," : "", i, i);
+    keys += "}";
+
+    std::size_t apps = 0;
+    Print("read_records_ms", Milliseconds([&] {
+              CrossAppAdsManager::CrossAppAdsConfigDto list;
+              engine::Decode(engine::Value::Parse(records), list);
+              apps = list.crossAppConfigs.size();
+          }));
+    std::size_t members = 0;
+    Print("read_keys_ms",
+          Milliseconds([&] { members = std::get<engine::Value::Record>(engine::Value::Parse(keys).data).size(); }));
+    if (apps < 100'000 || members < 400'000) {
+        throw std::runtime_error(fmt::format("Only {} apps and {} keys were read", apps, members));
+    }
+}
+
 void MeasureStart() {
     Player player;
     app::Game game(player.options);
@@ -174,6 +201,7 @@ void MeasureDrawing() {
 int main() {
     try {
         MeasureStart();
+        MeasureReading();
         MeasureUpdates();
         MeasureDrawing();
         Print("idle_ratio", IdleMilliseconds(1000) / IdleMilliseconds(10));

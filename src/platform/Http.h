@@ -23,6 +23,8 @@ struct WebResponse {
     int status = 0;
     std::map<std::string, std::string> headers;
     std::string body;
+    /// The answer went past the most that is taken, and was dropped.
+    bool isTooLarge = false;
 };
 
 /// A request on its way. It is aborted when its last copy goes, as when the routine that waits for it is stopped.
@@ -36,6 +38,7 @@ public:
     // These throw before it is done.
     const std::string& Error() const { return response->value().error; }
     int Status() const { return response->value().status; }
+    bool IsTooLarge() const { return response->value().isTooLarge; }
     /// Empty for a download.
     const std::string& Text() const { return response->value().body; }
     /// Names compare without regard to case.

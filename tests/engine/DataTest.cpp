@@ -1,3 +1,7 @@
+#include <chrono>
+#include <functional>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/data/Fields.h"
@@ -70,4 +74,60 @@ TEST(Data, ErrorsNameTheKey) {
         EXPECT_THAT([&json = json] { Read(json); },
                     testing::ThrowsMessage<engine::DataError>(testing::HasSubstr(message)));
     }
+}
+
+TEST(Data, ARepeatedKeyKeepsItsFirstPlaceAndItsLastValue) {
+    std::string many = R"({"z":0)";
+    for (int i = 0; i < 40; ++i) many += fmt::format(R"(,"k{}":{})", i % 20, i);
+    many += R"(,"z":9})";
+    std::string expected = R"({"z":9)";
+    for (int i = 0; i < 20; ++i) expected += fmt::format(R"(,"k{}":{})", i, i + 20);
+    expected += "}";
+
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"a":1,"b":2,"a":3})", R"({"a":3,"b":2})"},
+        {R"({"a":{"a":1,"a":[1,{"b":1,"b":2}]},"a":4})", R"({"a":4})"},
+        {R"([{"a":1,"a":2},{"a":3}])", R"([{"a":2},{"a":3}])"},
+        {many, expected},
+    };
+    for (const auto& [json, written] : cases) EXPECT_EQ(engine::Value::Parse(json).ToJson(), written) << json;
+}
+
+// Comparing each new key with all those before it took half a minute for a megabyte of keys.
+TEST(Data, ReadingAndWritingTakeTimeInProportionToTheText) {
+    constexpr int Count = 200'000;
+    std::string keys = "{", records = R"({"rules":[)";
+    std::map<std::string, bool> flags;
+    for (int i = 0; i < Count; ++i) {
+        keys += fmt::format(R"({}"key{}":{})", i ? "," : "", i, i);
+        records += fmt::format(R"({}{{"count":{}}})", i ? "," : "", i + 1);
+        flags.emplace(fmt::format("flag{}", i), i % 2 == 0);
+    }
+    keys += "}";
+    records += "]}";
+
+    const auto seconds = [](const auto& work) {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"an object of many keys", [&] { EXPECT_EQ(engine::Value::Parse(keys).ToJson(), keys); }},
+        {"a list of many records", [&] { EXPECT_EQ(Read(records).rules.size(), std::size_t{Count}); }},
+        {"a record with many unknown keys",
+         [&] {
+             EXPECT_THROW(Read(R"({"gold":1,)" + keys.substr(1)), engine::DataError);
+             Settings settings;
+             engine::Decode(engine::Value::Parse(R"({"gold":1,)" + keys.substr(1)), settings);
+             EXPECT_EQ(settings.gold, 1u);
+         }},
+        {"a large map",
+         [&] {
+             std::map<std::string, bool> read;
+             engine::Decode(engine::Value::Parse(engine::Encode(flags).ToJson()), read);
+             EXPECT_EQ(read, flags);
+         }},
+    };
+    // The old way took minutes for each.
+    for (const auto& [name, work] : cases) EXPECT_LT(seconds(work), 10) << name;
 }

@@ -1,6 +1,7 @@
 #include "engine/render/Sprite.h"
 #include "platform/Files.h"
 #include "support/PlatformTest.h"
+#include "support/Usage.h"
 
 namespace {
 
@@ -85,6 +86,40 @@ TEST_F(StandInsTest, AReminderSurvivesARestartAndShowsOnceAtItsLocalTime) {
     }
 }
 
+TEST_F(StandInsTest, OverdueRemindersComeAtOnceAndTheFileIsWrittenOnlyWhenItChanges) {
+    // 20,000 overdue reminders for 100 identifiers, and 100,000 keys that no reader knows.
+    std::string json = R"({"isAllowed":true,"scheduled":[)";
+    for (int i = 0; i < 20'000; ++i) {
+        json += fmt::format(R"({}{{"id":{},"title":"t{}","text":"","dueSecond":{}}})", i ? "," : "", i % 100, i, i);
+    }
+    json += "]";
+    for (int i = 0; i < 100'000; ++i) json += fmt::format(R"(,"junk{}":0)", i);
+    ASSERT_TRUE(WriteBytes(folder.Path() / "notifications.json", json + "}"));
+
+    const auto start = std::chrono::steady_clock::now();
+    Restart();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << "reading the file";
+
+    std::vector<std::string> heard;
+    Local().notifications.OnDelivered.Add(root, [&](const Notification& due) { heard.push_back(due.title); });
+    const double written = usage::WrittenMiB();
+    Update(100);
+    EXPECT_LT(usage::WrittenMiB() - written, 0.1);
+    ASSERT_EQ(heard.size(), 100u);
+    EXPECT_EQ(heard.front(), "t19900");
+    EXPECT_EQ(heard.back(), "t19999");
+    EXPECT_TRUE(Local().notifications.Scheduled().empty());
+
+    // Two changes in a frame that undo each other leave the file as it is.
+    const auto lastWrite = std::filesystem::last_write_time(folder.Path() / "notifications.json");
+    Notifications().Schedule({1, "a", ""}, Clock().LocalNow() + 1h);
+    Notifications().Cancel(1);
+    Update();
+    EXPECT_EQ(std::filesystem::last_write_time(folder.Path() / "notifications.json"), lastWrite);
+    Restart();
+    EXPECT_TRUE(Local().notifications.Scheduled().empty());
+}
+
 TEST_F(StandInsTest, SharingWritesThePictureAndCopiesTheTextOnlyWhenAccepted) {
     const auto image = engine::Sprite::FromTexture(engine::Texture({3, 2}));
     std::vector<ShareResult> results;
@@ -99,14 +134,24 @@ TEST_F(StandInsTest, SharingWritesThePictureAndCopiesTheTextOnlyWhenAccepted) {
 }
 
 TEST_F(StandInsTest, AnalyticsLogsStayBoundedAndKeepTheLatestCall) {
-    Local().settings.analytics.maxLogBytes = 500;
-    for (int i = 0; i < 200; ++i) TypedAnalytics().Record({"tap", {{"count", i}, {"text", std::string("a\n")}}});
+    const auto analytics = folder.Path() / "analytics";
+    for (const bool canReplace : {true, false}) {
+        SCOPED_TRACE(canReplace ? "the old log replaced" : "the old log in the way");
+        std::filesystem::remove_all(analytics);
+        // A folder that is not empty cannot be replaced by a file.
+        if (!canReplace) std::filesystem::create_directories(analytics / "typed.jsonl.old" / "kept");
+        Restart();
+        Local().settings.analytics.maxLogBytes = 500;
+        for (int i = 0; i < 200; ++i) TypedAnalytics().Record({"tap", {{"count", i}, {"text", std::string("a\n")}}});
+        TypedAnalytics().Record({"long", {{"text", std::string(600, 'a')}}});
 
-    EXPECT_EQ(Local().typedAnalytics.log.Lines().back(),
-              R"({"call":"event","name":"tap","parameters":{"count":199,"text":"a\n"}})");
-    std::uintmax_t total = 0;
-    for (const auto& file : std::filesystem::directory_iterator(folder.Path() / "analytics")) total += file.file_size();
-    EXPECT_LT(total, 1200u);
+        EXPECT_EQ(Local().typedAnalytics.log.Lines().back(),
+                  R"({"call":"event","name":"tap","parameters":{"count":199,"text":"a\n"}})");
+        EXPECT_LE(std::filesystem::file_size(analytics / "typed.jsonl"), 500u);
+        if (canReplace) {
+            EXPECT_LE(std::filesystem::file_size(analytics / "typed.jsonl.old"), 500u);
+        }
+    }
 }
 
 }  // namespace

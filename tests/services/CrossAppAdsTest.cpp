@@ -393,6 +393,87 @@ TEST_F(CrossAppAdsTest, TheListIsAskedForUntilItComesAndABadOneKeepsTheDesigners
     }
 }
 
+TEST_F(CrossAppAdsTest, AListNearItsCapHoldsUpNoFrameAndOneThatIsRefusedLeavesTheDesignersList) {
+    options.configOverrides["CrossAppAdsConfig"] =
+        fmt::format(R"({{"crossAppConfigs": {}, "GreedyExplorationChance": 0}})",
+                    engine::Value::Parse(List({App("app.designers")})).Find("crossAppConfigs")->ToJson());
+    constexpr std::size_t Filled = 7'500'000;
+    std::string manyKeys = List({App(SampleApp)});
+    manyKeys.pop_back();
+    for (int i = 0; manyKeys.size() < Filled; ++i) manyKeys += fmt::format(R"(, "key{}": {})", i, i);
+    manyKeys += "}";
+    std::vector<std::string> apps(Filled / 4, "{}");
+    apps.front() = App(SampleApp);
+
+    const struct {
+        const char* name;
+        std::string list;
+        std::string chosen;
+        int refusals, mostRequests;
+    } cases[] = {
+        {"many keys", manyKeys, SampleApp, 0, 1},
+        {"many apps", List(apps), "app.designers", 1, 4},
+        {"too large", List({App(SampleApp)}) + std::string(9 << 20, ' '), "app.designers", 1, 4},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        int refusals = 0;
+        const engine::Referable listener;
+        engine::Log::OnMessage.Add(listener, [&](const engine::Log::Entry& entry) {
+            refusals += entry.message.starts_with("Refused the list of promoted apps");
+        });
+        PresetPlayer(4);
+        Start();
+        Outcomes().http.settlesBetweenFrames = false;
+        Server().Serve(ListPath, {.body = test.list});
+        const double memoryBefore = usage::ResidentMiB();
+
+        // Until the ad is ready, and then a minute more at ten frames a second.
+        input.seconds = 0.1f;
+        std::chrono::duration<double> slowest{};
+        const auto isReady = [&] { return Ad() && Ad()->IsReady(); };
+        for (int frame = 0, after = 0; after < 600 && frame < 20'000; ++frame) {
+            const auto start = std::chrono::steady_clock::now();
+            Step();
+            slowest = std::max<std::chrono::duration<double>>(slowest, std::chrono::steady_clock::now() - start);
+            if (isReady()) ++after;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_LT(slowest.count(), 0.1);
+        EXPECT_TRUE(isReady());
+        EXPECT_EQ(AdName(), test.chosen);
+        EXPECT_EQ(refusals, test.refusals);
+        EXPECT_GE(Server().RequestCount(ListPath), 1);
+        EXPECT_LE(Server().RequestCount(ListPath), test.mostRequests);
+        EXPECT_LT(usage::ResidentMiB() - memoryBefore, 250);
+
+        // A list that can be used takes over when it comes.
+        Server().Serve(ListPath, {.body = List({App(SampleApp)})});
+        const auto isTakenOver = [&] { return AdName() == SampleApp && isReady(); };
+        for (int frame = 0; frame < 6000 && !isTakenOver(); ++frame) {
+            Step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        }
+        EXPECT_TRUE(isTakenOver());
+        input.seconds = 1 / 60.0f;
+        Quit();
+    }
+}
+
+TEST_F(CrossAppAdsTest, TheGameQuitsAtOnceWhileItReadsALongList) {
+    std::string list = List({App(SampleApp)});
+    list.pop_back();
+    for (int i = 0; list.size() < 7'500'000; ++i) list += fmt::format(R"(, "key{}": {})", i, i);
+    PresetPlayer(4);
+    Start();
+    Server().Serve(ListPath, {.body = list + "}"});
+    ASSERT_TRUE(WaitUntil([&] { return log.WasLogged("Loaded config successfully."); }));
+
+    const auto start = std::chrono::steady_clock::now();
+    Quit();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
 TEST_F(CrossAppAdsTest, OfflineOrRefusedTheListWaitsWithoutHoldingUpTheGame) {
     options.configOverrides["LocalServices"] = R"({"device": {"isNetworkReachable": false}})";
     PresetPlayer(4);
@@ -804,6 +885,10 @@ TEST(CrossAppAdConfigTest, MediaFilesAreNamedAfterTheLastPartOfThePackageName) {
     const std::pair<const char*, const char*> cases[] = {
         {"com.example.MyGame", "mygame"},
         {"MyGame", "mygame"},
+        {"com.example.ÄÖÜGame", "äöügame"},
+        {"com.example.ΟΔΥΣΣΕΥΣ", "οδυσσευς"},
+        {"com.example.İstanbul", "i̇stanbul"},
+        {"com.example.ＡＢＣ", "ａｂｃ"},
         {"com.example.", ""},
         {"", ""},
         {"com.evil/x", ""},

@@ -1,4 +1,4 @@
-// How much memory this process holds, and how much processor time a frame takes.
+// How much memory this process holds, how much it has written, and how much processor time a frame takes.
 #pragma once
 
 #include <fstream>
@@ -8,12 +8,16 @@
 
 namespace usage {
 
-inline double StatusMiB(const std::string& field) {
-    std::ifstream status("/proc/self/status");
+inline double Field(const std::string& file, const std::string& field) {
+    std::ifstream status(file);
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(field)) return std::stod(line.substr(field.size())) / 1024;
+        if (line.starts_with(field)) return std::stod(line.substr(field.size()));
     }
     throw std::runtime_error("The system does not tell " + field);
+}
+
+inline double StatusMiB(const std::string& field) {
+    return Field("/proc/self/status", field) / 1024;
 }
 
 inline double ResidentMiB() {
@@ -44,5 +48,10 @@ constexpr double FrameBudgetMilliseconds = 250;
 #else
 constexpr double FrameBudgetMilliseconds = 100;
 #endif
+
+/// What this process has given the system to write, to files and elsewhere, since it started.
+inline double WrittenMiB() {
+    return Field("/proc/self/io", "wchar:") / (1024 * 1024);
+}
 
 }  // namespace usage

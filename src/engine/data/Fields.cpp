@@ -9,6 +9,9 @@
 namespace engine {
 namespace {
 
+// Up to this many members, a field's key is looked for one member at a time.
+constexpr std::size_t SmallRecord = 16;
+
 template <class T>
 const T& Expect(const Source& source, std::string_view what) {
     if (const auto* value = std::get_if<T>(&source.value.data)) return *value;
@@ -61,12 +64,19 @@ void ReadPlain(const Source& source, Curve& value) {
 
 }  // namespace
 
+std::string Source::Path() const {
+    if (!holder) return "";
+    std::string path = holder->Path();
+    if (index) return fmt::format("{}[{}]", path, *index);
+    return fmt::format("{}{}{}", path, path.empty() ? "" : ".", key);
+}
+
 Source Source::Member(const Value& member, std::string_view key) const {
-    return {member, unknownKeys, fmt::format("{}{}{}", path, path.empty() ? "" : ".", key), passedOver};
+    return {member, unknownKeys, this, key, {}, passedOver};
 }
 
 Source Source::Element(std::size_t index) const {
-    return {AsList()[index], unknownKeys, fmt::format("{}[{}]", path, index), passedOver};
+    return {AsList()[index], unknownKeys, this, {}, index, passedOver};
 }
 
 const Value::List& Source::AsList() const {
@@ -92,6 +102,7 @@ std::uint64_t Source::AsUnsigned(std::uint64_t max) const {
 }
 
 void Source::Fail(std::string_view problem) const {
+    const auto path = Path();
     throw DataError(path.empty() ? fmt::format("the value {}", problem) : fmt::format("\"{}\" {}", path, problem));
 }
 
@@ -104,7 +115,17 @@ Fields::Fields(Value& destination) : destination(&destination) {
 }
 
 const Value* Fields::Take(std::string_view key) {
-    return taken.emplace_back(source->value.Find(key));
+    const auto& record = source->AsRecord();
+    if (record.size() <= SmallRecord) return taken.emplace_back(source->value.Find(key));
+
+    if (byKey.empty()) {
+        byKey.reserve(record.size());
+        for (const auto& member : record) byKey.push_back(&member);
+        std::ranges::stable_sort(byKey, {}, &Value::Member::key);
+    }
+    const auto found =
+        std::ranges::lower_bound(byKey, key, {}, [](const auto* member) -> std::string_view { return member->key; });
+    return taken.emplace_back(found != byKey.end() && (*found)->key == key ? &(*found)->value : nullptr);
 }
 
 void Fields::Require(bool holds, std::string_view key, std::string_view problem) const {
@@ -113,8 +134,10 @@ void Fields::Require(bool holds, std::string_view key, std::string_view problem)
 
 void Fields::CheckUnknownKeys() const {
     if (source->unknownKeys == UnknownKeys::Ignore) return;
+    auto known = taken;
+    std::ranges::sort(known, std::less{});
     for (const auto& [key, member] : source->AsRecord()) {
-        Require(std::ranges::find(taken, &member) != taken.end(), key, "is not a known key");
+        Require(std::ranges::binary_search(known, &member, std::less{}), key, "is not a known key");
     }
 }
 

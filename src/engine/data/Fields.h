@@ -45,14 +45,21 @@ std::string NameOf(Enum value) {
 /// Settings refuse keys that no field has; saves and web answers pass over them.
 enum class UnknownKeys { Ignore, Refuse };
 
-/// A value on its way into a field, with the path that errors name.
+/// A value on its way into a field, with where it is for the path that errors name. The path is made only for an
+/// error, so that reading a long list spends nothing on it.
 struct Source {
     const Value& value;
     UnknownKeys unknownKeys = UnknownKeys::Ignore;
-    std::string path;
+    /// The source that holds this one, and the key or index of this one in it.
+    const Source* holder = nullptr;
+    std::string_view key;
+    std::optional<std::size_t> index;
     /// Where a save notes the records that it passes over. Without it, one bad record fails the whole value.
     std::vector<std::string>* passedOver = nullptr;
 
+    /// "rules[1].count"; empty for the top.
+    std::string Path() const;
+    /// The key must outlive the source.
     Source Member(const Value& member, std::string_view key) const;
     Source Element(std::size_t index) const;
     const Value::List& AsList() const;
@@ -117,6 +124,9 @@ private:
     const Source* source = nullptr;
     Value* destination = nullptr;
     std::vector<const Value*> taken;
+    /// The members of a large record by key, made at the first look-up, so that each look-up does not go through them
+    /// all.
+    std::vector<const Value::Member*> byKey;
 };
 
 /// The codecs of plain values, which Fields.cpp holds.
@@ -206,7 +216,7 @@ struct Codec<std::optional<T>> {
 /// Whether a bad element of this list is passed over (see DecodeSaved) rather than failing it.
 template <class T>
 bool PassesOver(const Source& list) {
-    return list.passedOver && (list.path.empty() || Described<T>);
+    return list.passedOver && (!list.holder || Described<T>);
 }
 
 /// Reads each element, or notes and leaves out one that fails where the list passes over such elements.
@@ -277,12 +287,15 @@ struct Codec<std::map<Key, T>> {
     }
 
     static Value Write(const std::map<Key, T>& map) {
-        Value record{Value::Record{}};
+        // The map's keys are different, and so are their texts.
+        Value::Record record;
+        record.reserve(map.size());
         for (const auto& [key, item] : map) {
-            const Value keyValue = Encode(key);
-            record.Set(IsTextKey ? std::get<std::string>(keyValue.data) : keyValue.ToJson(), Encode(item));
+            Value keyValue = Encode(key);
+            record.push_back(
+                {IsTextKey ? std::get<std::string>(std::move(keyValue.data)) : keyValue.ToJson(), Encode(item)});
         }
-        return record;
+        return {std::move(record)};
     }
 };
 

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -25,9 +26,10 @@ public:
     /// Whole numbers from 0 up are unsigned; only negative ones are signed.
     using Data = std::variant<std::nullptr_t, bool, std::int64_t, std::uint64_t, double, std::string, List, Record>;
 
-    /// Throws DataError for anything but one JSON value.
-    static Value Parse(std::string_view json);
-    /// On one line, and the same in every locale.
+    /// Throws DataError for anything but one JSON value, and when `stop` is requested meanwhile. Takes time in
+    /// proportion to the text's length. Of a key that a record repeats, the first place and the last value count.
+    static Value Parse(std::string_view json, const std::stop_token& stop = {});
+    /// On one line, and the same in every locale. A record's members are written as they stand.
     std::string ToJson() const;
 
     bool IsNull() const { return data.index() == 0; }

@@ -104,6 +104,7 @@ private:
         lastProgress = std::chrono::steady_clock::now();
         received += bytes.size();
         isOverLimit = received > limit;
+        response.isTooLarge = isOverLimit;
         if (isOverLimit) return false;
         if (file) return file->Append(bytes);
         response.body += bytes;

@@ -15,13 +15,14 @@ public:
     AnalyticsLog(const AnalyticsSettings& settings, const std::filesystem::path& dataFolder,
                  const std::string& service);
 
-    /// A line that cannot be written is lost without a word, as with a real service that is out of reach.
+    /// A line that cannot be written is lost without a word, as with a real service that is out of reach; so is a
+    /// line longer than the log may be.
     void Write(const std::string& call, engine::Value::Record arguments = {});
     /// The file's lines, those of earlier runs included. Each has the member "call".
     std::vector<std::string> Lines() const;
 
 private:
-    void Open();
+    void Open(std::ios::openmode mode);
 
     const AnalyticsSettings& settings;
     std::filesystem::path file;

@@ -1,6 +1,8 @@
 #include "platform/local/LocalNotifications.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/data/Fields.h"
@@ -33,6 +35,10 @@ LocalNotifications::LocalNotifications(const NotificationSettings& settings, con
                                        CallbackQueue& queue, SystemDialogs& dialogs)
     : settings(settings), file(dataFolder / "notifications.json"), queue(queue), dialogs(dialogs) {
     Load();
+}
+
+LocalNotifications::~LocalNotifications() {
+    WriteIfChanged();
 }
 
 Pending<Permission> LocalNotifications::RequestPermission() {
@@ -76,15 +82,26 @@ void LocalNotifications::Cancel(int id) {
 }
 
 void LocalNotifications::Update() {
-    if (state.scheduled.empty()) return;
+    const auto now = SecondOf(Clock().LocalNow());
+    const auto isWaiting = [now](const ScheduledNotification& entry) { return entry.dueSecond > now; };
+    const auto firstDue = std::stable_partition(state.scheduled.begin(), state.scheduled.end(), isWaiting);
+    if (firstDue != state.scheduled.end()) {
+        std::vector<ScheduledNotification> due(std::make_move_iterator(firstDue),
+                                               std::make_move_iterator(state.scheduled.end()));
+        state.scheduled.erase(firstDue, state.scheduled.end());
+        Save();
 
-    const auto first = std::ranges::min_element(state.scheduled, {}, &ScheduledNotification::dueSecond);
-    if (first->dueSecond > SecondOf(Clock().LocalNow())) return;
-
-    const Notification due = *first;
-    state.scheduled.erase(first);
-    Save();
-    if (KnownPermission() != Permission::Denied) OnDelivered.Raise(due);
+        // A notification replaces the one with the same identifier that is still shown.
+        std::ranges::stable_sort(due, {}, &ScheduledNotification::dueSecond);
+        std::map<int, std::size_t> latest;
+        for (std::size_t index = 0; index < due.size(); ++index) latest[due[index].id] = index;
+        if (KnownPermission() != Permission::Denied) {
+            for (std::size_t index = 0; index < due.size(); ++index) {
+                if (latest.at(due[index].id) == index) OnDelivered.Raise(due[index]);
+            }
+        }
+    }
+    WriteIfChanged();
 }
 
 void LocalNotifications::Load() {
@@ -93,14 +110,22 @@ void LocalNotifications::Load() {
 
     try {
         engine::Decode(engine::Value::Parse(*json), state);
+        written = engine::Encode(state).ToJson();
     } catch (const engine::DataError& error) {
         engine::Log::Warning("{} cannot be read, so no reminder is planned: {}", file.string(), error.what());
         state = {};
     }
 }
 
-void LocalNotifications::Save() const {
-    if (!WriteBytes(file, engine::Encode(state).ToJson())) engine::Log::Warning("Cannot write {}", file.string());
+void LocalNotifications::WriteIfChanged() {
+    if (!std::exchange(isChanged, false)) return;
+    auto json = engine::Encode(state).ToJson();
+    if (json == written) return;
+    if (WriteBytes(file, json)) {
+        written = std::move(json);
+    } else {
+        engine::Log::Warning("Cannot write {}", file.string());
+    }
 }
 
 }  // namespace platform

@@ -29,6 +29,8 @@ class LocalNotifications : public NotificationService {
 public:
     LocalNotifications(const NotificationSettings& settings, const std::filesystem::path& dataFolder,
                        CallbackQueue& queue, SystemDialogs& dialogs);
+    /// Writes what has changed since the last frame.
+    ~LocalNotifications() override;
 
     void Initialize(const NotificationChannel& newChannel) override { channel = newChannel; }
     Pending<Permission> RequestPermission() override;
@@ -36,7 +38,8 @@ public:
     void Schedule(const Notification& notification, LocalTime time) override;
     void Cancel(int id) override;
 
-    /// Delivers one notification that is due.
+    /// Delivers the notifications that are due, all at once like a phone that wakes, and only the latest of those
+    /// that share an identifier. Then writes the file, when what it holds has changed.
     void Update();
 
     const std::optional<NotificationChannel>& Channel() const { return channel; }
@@ -56,7 +59,9 @@ private:
     std::optional<Permission> KnownPermission() const;
     void Ask(const std::string& title, const Pending<Permission>& request);
     void Load();
-    void Save() const;
+    /// The file is written at the end of the frame.
+    void Save() { isChanged = true; }
+    void WriteIfChanged();
 
     const NotificationSettings& settings;
     std::filesystem::path file;
@@ -64,6 +69,9 @@ private:
     SystemDialogs& dialogs;
     std::optional<NotificationChannel> channel;
     State state;
+    bool isChanged = false;
+    /// What the file holds.
+    std::string written;
 };
 
 }  // namespace platform

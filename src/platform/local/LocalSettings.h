@@ -54,7 +54,7 @@ struct AnalyticsSettings {
     /// The typed service never reports its start.
     bool startHangs = false;
     ProgressionAnalyticsService::TrackingAnswer trackingAnswer = ProgressionAnalyticsService::TrackingAnswer::Denied;
-    /// A log that reaches this size replaces the one before it.
+    /// A log never grows past this size: the line that would take it further replaces the log before it.
     int maxLogBytes = 512 * 1024;
 
     void Describe(engine::Fields& fields);

@@ -1,5 +1,8 @@
 #include "services/application/ApplicationExtensions.h"
 
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
 #include "platform/Device.h"
 
 namespace ApplicationExtensions {
@@ -9,10 +12,12 @@ bool IsAppInstalled(const std::string& packageName) {
 }
 
 std::string GetAppNameFromPackageName(std::string_view packageName) {
-    std::string name(packageName.substr(packageName.rfind('.') + 1));
-    for (char& character : name) {
-        if (character >= 'A' && character <= 'Z') character += 'a' - 'A';
-    }
+    const auto last = packageName.substr(packageName.rfind('.') + 1);
+    // The full lower case of every script, the same in every locale.
+    std::string name;
+    icu::UnicodeString::fromUTF8(icu::StringPiece(last.data(), static_cast<std::int32_t>(last.size())))
+        .toLower(icu::Locale::getRoot())
+        .toUTF8String(name);
     return name;
 }
 

@@ -1,7 +1,9 @@
 #include "services/crossapp/CrossAppAdsManager.h"
 
 #include <cmath>
+#include <future>
 #include <limits>
+#include <thread>
 
 #include "engine/Log.h"
 #include "engine/math/Random.h"
@@ -15,6 +17,9 @@
 #include "ui/windows/UI.h"
 
 namespace {
+
+// A list up to this long is read well within a frame.
+constexpr std::size_t ReadAtOnceBytes = 64 << 10;
 
 void Increment(std::int32_t& count) {
     count = Saturate<std::int32_t>(count + 1.0);
@@ -41,15 +46,21 @@ engine::Routine CrossAppAdsManager::StartUp(Callback onInitialized) {
 
     co_await engine::Seconds(config.InitializationDelay);
     co_await DownloadConfig();
+    // A refused list leaves the designers' list in use until one comes that can be used.
+    if (!dataRuntime.IsConfigDownloaded) StartRoutine(AskAgainForConfig());
     co_await CreatePopup();
 
-    const auto& apps = config.crossAppConfigs;
-    const auto own = std::ranges::find(apps, platform::ApplicationIdentifier, &CrossAppAdConfig::packageName);
-    if (own != apps.end()) thisCrossAppAdConfig = *own;
-
+    FindThisCrossAppAdConfig();
     StartChoosingNewAd();
     isReady = true;
     if (onInitialized) onInitialized();
+}
+
+void CrossAppAdsManager::FindThisCrossAppAdConfig() {
+    const auto& apps = config.crossAppConfigs;
+    const auto own = std::ranges::find(apps, platform::ApplicationIdentifier, &CrossAppAdConfig::packageName);
+    thisCrossAppAdConfig.reset();
+    if (own != apps.end()) thisCrossAppAdConfig = *own;
 }
 
 engine::Routine CrossAppAdsManager::DownloadConfig() {
@@ -60,24 +71,91 @@ engine::Routine CrossAppAdsManager::DownloadConfig() {
         while (!request.IsDone()) co_await engine::NextFrame();
         if (request.Succeeded()) {
             engine::Log::Info("Loaded config successfully.");
-            ApplyConfig(request.Text());
-            dataRuntime.IsConfigDownloaded = true;
+            co_await ReadConfig(request.Text());
+            if (!dataRuntime.IsConfigDownloaded) co_return;
         } else {
             engine::Log::Info("Failed to load config. Keep trying.");
+            if (request.IsTooLarge()) {
+                Refuse("it is larger than the most that is taken");
+                co_return;
+            }
             co_await engine::RealSeconds(config.InitialRetryDelay);
         }
     }
 }
 
-void CrossAppAdsManager::ApplyConfig(const std::string& json) {
-    CrossAppAdsConfigDto dto;
+engine::Routine CrossAppAdsManager::AskAgainForConfig() {
+    // Each refusal doubles the wait, so that a list that is always too large is not fetched again and again.
+    for (float delay = config.InitialRetryDelay; !dataRuntime.IsConfigDownloaded;
+         delay = std::min(delay * 2, LongestRefusedRetryDelay)) {
+        co_await engine::RealSeconds(delay);
+        co_await DownloadConfig();
+    }
+    // A list that could not be parsed leaves the designers' list, and the choice, as they are.
+    if (!hasServerList) co_return;
+    // The list's apps take part from the next choice on; an open popup makes one when it closes.
+    FindThisCrossAppAdConfig();
+    if (isReady && !(popup && popup->IsOpen())) StartChoosingNewAd();
+}
+
+void CrossAppAdsManager::Refuse(std::string_view reason) {
+    if (std::exchange(isConfigRefused, true)) return;
+    engine::Log::Warning(
+        "Refused the list of promoted apps: {}. The designers' list is used until a list that can be "
+        "used comes.",
+        reason);
+}
+
+namespace {
+
+/// None for a list that names too many apps to promote.
+std::optional<CrossAppAdsManager::CrossAppAdsConfigDto> ReadList(const std::string& json, const std::stop_token& stop) {
+    const auto value = engine::Value::Parse(json, stop);
+    if (const auto* apps = value.Find("crossAppConfigs")) {
+        const auto* list = std::get_if<engine::Value::List>(&apps->data);
+        if (list && list->size() > CrossAppAdsManager::MaxApps) return std::nullopt;
+    }
+    CrossAppAdsManager::CrossAppAdsConfigDto dto;
+    engine::Decode(value, dto);
+    return dto;
+}
+
+}  // namespace
+
+engine::Routine CrossAppAdsManager::ReadConfig(std::string json) {
+    // A long list on a thread of its own, so that it holds up no frame; stopping the routine stops the reading.
+    std::promise<std::optional<CrossAppAdsConfigDto>> promise;
+    auto result = promise.get_future();
+    auto read = [&json, promise = std::move(promise)](const std::stop_token& stop) mutable {
+        try {
+            promise.set_value(ReadList(json, stop));
+        } catch (...) {
+            promise.set_exception(std::current_exception());
+        }
+    };
+    std::jthread reader;
+    if (json.size() <= ReadAtOnceBytes) {
+        read(std::stop_token{});
+    } else {
+        reader = std::jthread(std::move(read));
+    }
+    while (result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_await engine::NextFrame();
+
+    std::optional<CrossAppAdsConfigDto> dto;
     try {
-        engine::Decode(engine::Value::Parse(json), dto);
+        dto = result.get();
     } catch (const engine::DataError&) {
         engine::Log::Error("Failed to parse CrossAppAdsConfig JSON.");
-        return;
+        dataRuntime.IsConfigDownloaded = true;
+        co_return;
     }
-    config.crossAppConfigs = std::move(dto.crossAppConfigs);
+    if (!dto) {
+        Refuse(fmt::format("it names more than {} apps", MaxApps));
+        co_return;
+    }
+    config.crossAppConfigs = std::move(dto->crossAppConfigs);
+    hasServerList = true;
+    dataRuntime.IsConfigDownloaded = true;
 }
 
 engine::Routine CrossAppAdsManager::CreatePopup() {

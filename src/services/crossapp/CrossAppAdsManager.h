@@ -15,6 +15,10 @@ enum class CrossAppAdsEventType : std::int32_t;
 class CrossAppAdsManager : public Component, public ICrossAppAdsManager {
 public:
     static constexpr auto DataKey = "CrossAppAds.Data";
+    /// A list that names more apps than this is refused, like one that is too large.
+    static constexpr std::size_t MaxApps = 1000;
+    /// Seconds of real time.
+    static constexpr float LongestRefusedRetryDelay = 3600;
 
     /// The top-level object of the downloaded list.
     struct CrossAppAdsConfigDto {
@@ -59,9 +63,15 @@ private:
     void OnFocusChanged(bool hasFocus) override;
 
     engine::Routine StartUp(Callback onInitialized);
+    /// Until the list has come or has been refused.
     engine::Routine DownloadConfig();
+    /// After a refusal, less and less often.
+    engine::Routine AskAgainForConfig();
     /// A body that does not give a list leaves the designers' list in use.
-    void ApplyConfig(const std::string& json);
+    engine::Routine ReadConfig(std::string json);
+    /// Says so once.
+    void Refuse(std::string_view reason);
+    void FindThisCrossAppAdConfig();
     engine::Routine CreatePopup();
 
     engine::Routine ChooseNewAd();
@@ -86,4 +96,6 @@ private:
     std::vector<CrossAppAdConfig> candidates;
     engine::RoutineHandle choice;
     bool isReady = false;
+    bool isConfigRefused = false;
+    bool hasServerList = false;
 };
