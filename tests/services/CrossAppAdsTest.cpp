@@ -149,8 +149,14 @@ protected:
         WaitForAd();
     }
 
+    /// A long list is read on a thread of its own, which takes the wall clock's time, not the game's.
     bool WaitForAd(float timeout = 20) {
-        return WaitUntil([&] { return CrossApp().IsReady() && Ad() && Ad()->IsReady(); }, timeout);
+        const auto isReady = [&] { return CrossApp().IsReady() && Ad() && Ad()->IsReady(); };
+        for (float waited = 0; waited < timeout && !isReady(); waited += 0.1f) {
+            Wait(0.1f);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return isReady();
     }
 
     /// Lets the wall clock go by as well, for requests that time out.

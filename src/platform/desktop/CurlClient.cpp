@@ -80,6 +80,7 @@ public:
         }
 
         if (isOverLimit || code == CURLE_FILESIZE_EXCEEDED) {
+            response.isTooLarge = true;
             return End(fmt::format("The answer is larger than {}, the most that is taken", SizeText(limit)));
         }
         if (code != CURLE_OK) return End(errorText[0] ? errorText : curl_easy_strerror(code));
@@ -104,7 +105,6 @@ private:
         lastProgress = std::chrono::steady_clock::now();
         received += bytes.size();
         isOverLimit = received > limit;
-        response.isTooLarge = isOverLimit;
         if (isOverLimit) return false;
         if (file) return file->Append(bytes);
         response.body += bytes;
