@@ -436,16 +436,16 @@ TEST_F(CrossAppAdsTest, AListNearItsCapHoldsUpNoFrameAndOneThatIsRefusedLeavesTh
 
         // Until the ad is ready, and then a minute more at ten frames a second.
         input.seconds = 0.1f;
-        std::chrono::duration<double> slowest{};
+        double slowest = 0;
         const auto isReady = [&] { return Ad() && Ad()->IsReady(); };
         for (int frame = 0, after = 0; after < 600 && frame < 20'000; ++frame) {
-            const auto start = std::chrono::steady_clock::now();
+            const auto start = usage::ThreadMilliseconds();
             Step();
-            slowest = std::max<std::chrono::duration<double>>(slowest, std::chrono::steady_clock::now() - start);
+            slowest = std::max(slowest, usage::ThreadMilliseconds() - start);
             if (isReady()) ++after;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
-        EXPECT_LT(slowest.count(), 0.1);
+        EXPECT_LT(slowest, usage::FrameBudgetMilliseconds);
         EXPECT_TRUE(isReady());
         EXPECT_EQ(AdName(), test.chosen);
         EXPECT_EQ(refusals, test.refusals);
