@@ -1,5 +1,6 @@
 #include <set>
 
+#include "content/kit/Palette.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/Sprite.h"
 #include "level/GameManager.h"
@@ -291,6 +292,24 @@ TEST_F(TasksTest, OnceThereIsAScreenTheSharesShowAndSendTheGameRenderedFromItsMo
     std::set<std::uint32_t> colors;
     for (const auto& pixel : pixels->texture.pixels) colors.insert(pixel.r << 16 | pixel.g << 8 | pixel.b);
     EXPECT_GT(colors.size(), 500u) << "a rendered scene, not a flat card";
+
+    // The logo stands in the sky over the drinks: gold and white letters in their ink outline.
+    const auto& texture = pixels->texture;
+    const auto countNear = [&](engine::Color color) {
+        const auto wanted = engine::Color32::From(color);
+        int count = 0;
+        for (int y = texture.size.y * 5 / 8; y < texture.size.y; ++y) {
+            for (int x = texture.size.x / 3; x < texture.size.x * 2 / 3; ++x) {
+                const auto pixel = texture.At(x, y);
+                count +=
+                    std::abs(pixel.r - wanted.r) + std::abs(pixel.g - wanted.g) + std::abs(pixel.b - wanted.b) < 12;
+            }
+        }
+        return count;
+    };
+    EXPECT_GT(countNear(palette::Gold), 500) << "BRIMO";
+    EXPECT_GT(countNear(palette::White), 300) << "MERGE";
+    EXPECT_GT(countNear(palette::Ink), 500) << "the outline";
 
     // The post's picture is a clip, and its dialog shows the game's picture in its place.
     Tap("Tasks");

@@ -86,6 +86,15 @@ Layout& AddScrolledContent(engine::ScrollView& view, bool isVertical) {
 
 }  // namespace
 
+RectObject& Logo(Parent parent, At at) {
+    auto& logo = Group(parent, "Logo", at, {600, 260});
+    Label(logo, {0, -72}, {560, 140}, "MERGE", {112});
+    Label(logo, {0, 60}, {600, 190}, "BRIMO", {156, palette::Gold});
+    Icon(logo, {-235, 108}, 56, "sparkle");
+    Icon(logo, {205, -30}, 40, "sparkle");
+    return logo;
+}
+
 ProgressBar& Bar(Parent parent, At at, Vector2 size, Color color) {
     auto& track = Pill(parent, at, size, palette::Ink.WithAlpha(0.85f));
     track.Object().SetName("Bar");

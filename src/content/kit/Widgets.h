@@ -15,6 +15,9 @@ class CurrencyViewMono;
 namespace kit {
 
 /// An empty, sliced bar with an empty caption over it.
+/// The game's name as the main menu shows it: BRIMO in gold over MERGE, with two sparkles, in a 600 × 260 group.
+RectObject& Logo(Parent parent, At at);
+
 ProgressBar& Bar(Parent parent, At at, Vector2 size, Color color = palette::Gold);
 /// A pill of gift slots that grows with their number, up to `maxWidth`.
 CollectableProgressBar& GiftBar(Parent parent, At at, float maxWidth = 440);

@@ -4,6 +4,7 @@
 
 #include "content/kit/Kit.h"
 #include "content/models/Poster.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/Renderer.h"
@@ -165,10 +166,23 @@ private:
         engine::Material material;
         material.texture = picture;
         target.Blit(material);
+        PaintLogo();
         target.ReadBack([share = share](std::optional<engine::Texture> pixels) {
             if (pixels && share) share->screenshot = engine::Sprite::FromTexture(std::move(*pixels));
         });
     }
+
+    /// The menu's logo over the sky, on a canvas of its own that no frame shows, and that goes once it is drawn.
+    void PaintLogo() {
+        auto& canvas = Object().AddRect("ShareLogo", {}, LogoArea.Size());
+        canvas.Add<engine::Canvas>(engine::Canvas::Mode::World).SetEnabled(false);
+        kit::Logo(canvas, {0, 155});
+        target.Paint(canvas.Get<engine::Canvas>(), LogoArea);
+        canvas.Destroy();
+    }
+
+    /// The picture's share of the logo's canvas: twice as wide as high, as the picture is.
+    static constexpr engine::Rectangle LogoArea{{-600, -300}, {600, 300}};
 
     engine::RenderTarget target{Size};
 };

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "content/kit/Palette.h"
-#include "content/models/Catalogue.h"
 #include "content/models/Drinks.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
@@ -91,12 +90,6 @@ engine::SpritePtr SharePicture() {
         AddModel(mesh, drinks[8].mesh, {0, Ground, -0.2f}, 1.25f);
         AddModel(mesh, drinks[4].mesh, {1.15f, Ground, -0.1f}, 1.2f, -10);
         AddModel(mesh, drinks[0].mesh, {2.3f, Ground, 0}, 1.2f, 20);
-
-        const auto& objects = CatalogueModels();
-        AddModel(mesh, objects[2].mesh, {-1.7f, 3.35f, 0.6f}, 0.5f);
-        AddModel(mesh, objects[0].mesh, {-0.55f, 3.6f, 0.7f}, 0.55f);
-        AddModel(mesh, objects[8].mesh, {0.6f, 3.5f, 0.7f}, 0.55f);
-        AddModel(mesh, objects[2].mesh, {1.75f, 3.35f, 0.6f}, 0.5f);
     });
     const auto material = engine::MakeMaterial({.gloss = 0.7f, .rim = 0.25f});
     return engine::Sprite::FromModel(mesh, {material}, {-8, 0, 0}, {2, 1});

@@ -5,7 +5,7 @@
 
 namespace content {
 
-/// Twice as wide as high: drinks on a meadow between two columns of foam, with coins and balloons above.
+/// Twice as wide as high: drinks on a meadow between two columns of foam, under a sky left free for the logo.
 engine::SpritePtr SharePicture();
 
 }  // namespace content

@@ -10,14 +10,6 @@ namespace {
 /// The content layer of a 9:16 screen, above the banner. The menu's middle stands over the board.
 constexpr Vector2 MiddleSize{720, 2 * kit::BoardMiddleY};
 
-void BuildLogo(RectObject& middle) {
-    auto& logo = kit::Group(middle, "Logo", {0, 345}, {600, 260});
-    kit::Label(logo, {0, -72}, {560, 140}, "MERGE", {112});
-    kit::Label(logo, {0, 60}, {600, 190}, "BRIMO", {156, palette::Gold});
-    kit::Icon(logo, {-235, 108}, 56, "sparkle");
-    kit::Icon(logo, {205, -30}, 40, "sparkle");
-}
-
 void BuildMapCard(const Stage& stage, RectObject& middle, MainMenu& menu) {
     auto& card = kit::Card(middle, {0, 85}, {668, 210}, palette::Cream, 34);
     menu.levelText = kit::Label(card, {0, 70}, {400, 50}, "", {40, palette::Ink});
@@ -59,7 +51,7 @@ void BuildMainMenu(const Stage& stage) {
     kit::Backdrop(menu, palette::Ink.WithAlpha(0.34f));
 
     auto& middle = kit::Group(menu, "Middle", {0, kit::BoardMiddleY, anchor::Bottom}, MiddleSize);
-    BuildLogo(middle);
+    kit::Logo(middle, {0, 345});
     BuildMapCard(stage, middle, menu);
     BuildPlayButtons(middle, menu);
     BuildBottomRow(menu);

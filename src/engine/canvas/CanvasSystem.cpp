@@ -47,8 +47,9 @@ Rectangle InPixels(const Canvas& canvas, const Rectangle& rect) {
     return {glm::min(a, b), glm::max(a, b)};
 }
 
-void CollectCanvas(const Canvas& canvas, DrawList& list) {
-    const Matrix toList = canvas.IsOnScreen() ? ScreenCanvasToPixels() : canvas.DrawnMatrix();
+}  // namespace
+
+void CanvasSystem::Collect(const Canvas& canvas, const Matrix& toList, DrawList& list) {
     WalkCanvas(canvas, [&](const CanvasNode& node) {
         if (node.opacity <= 0) return false;
         SceneObject& object = *node.object;
@@ -64,8 +65,6 @@ void CollectCanvas(const Canvas& canvas, DrawList& list) {
     });
 }
 
-}  // namespace
-
 void CanvasSystem::SendPointerEvents() {
     const bool isPressTaken = immediateGui.BeginFrame();
     if (!isPressTaken) events.SendEvents();
@@ -79,7 +78,11 @@ void CanvasSystem::LayOut() {
 
 void CanvasSystem::Collect(const Camera& camera, CanvasDrawLists& lists) const {
     for (const Canvas* canvas : InDrawingOrder(&camera)) {
-        CollectCanvas(*canvas, canvas->IsOnScreen() ? lists.screen : canvas->drawsOnTop ? lists.overlay : lists.world);
+        const Matrix toList = canvas->IsOnScreen() ? ScreenCanvasToPixels() : canvas->DrawnMatrix();
+        Collect(*canvas, toList,
+                canvas->IsOnScreen() ? lists.screen
+                : canvas->drawsOnTop ? lists.overlay
+                                     : lists.world);
     }
     immediateGui.Collect(lists.screen);
 }

@@ -15,6 +15,7 @@ namespace engine {
 class Camera;
 class Canvas;
 struct CanvasDrawLists;
+struct DrawList;
 
 class CanvasSystem : public Subsystem<CanvasSystem> {
 public:
@@ -33,6 +34,8 @@ public:
     void LayOut();
     /// Appends all that is to be drawn.
     void Collect(const Camera& camera, CanvasDrawLists& lists) const;
+    /// What one canvas draws, enabled or not, with its local space moved by `toList`.
+    static void Collect(const Canvas& canvas, const Matrix& toList, DrawList& list);
 
 private:
     friend class Canvas;

@@ -90,6 +90,10 @@ void Renderer::Blit(const Material& material, const Sprite& target) {
     state->composer.Blit(material, target);
 }
 
+void Renderer::Paint(std::span<const Quad> quads, const Matrix& toClip, const Sprite& target) {
+    state->composer.Paint(quads, toClip, target);
+}
+
 void Renderer::ReadBack(const Sprite& target, RenderTarget::ReadBackHandler onDone) {
     const auto& surface = state->composer.SurfaceOf(target);
     state->reads.push_back({surface.ReadLater(), surface.Size(), std::move(onDone)});

@@ -3,11 +3,14 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/Subsystem.h"
 #include "engine/render/RenderTarget.h"
 
 namespace engine {
+
+struct Quad;
 
 /// Where in the window the game is drawn, in pixels from the bottom left. The rest is filled with bars.
 struct Viewport {
@@ -37,6 +40,7 @@ private:
     friend class RenderTarget;
 
     void Blit(const Material& material, const Sprite& target);
+    void Paint(std::span<const Quad> quads, const Matrix& toClip, const Sprite& target);
     void ReadBack(const Sprite& target, RenderTarget::ReadBackHandler onDone);
 
     struct State;

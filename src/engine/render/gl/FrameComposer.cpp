@@ -172,4 +172,22 @@ void FrameComposer::Blit(const Material& material, const Sprite& target) {
     quads.Draw(quads.EndRun(), {});
 }
 
+void FrameComposer::Paint(std::span<const Quad> list, const Matrix& toClip, const Sprite& target) {
+    const auto& surface = sprites.Alone(target);
+    const auto add = [&] {
+        quads.Begin(surface.Size());
+        quads.Add(list, toClip);
+    };
+    add();
+    for (const bool grow : {false, true}) {
+        if (!sprites.IsFull()) break;
+        sprites.MakeRoom(grow);
+        add();
+    }
+    quads.Upload();
+
+    surface.Bind();
+    quads.Draw(quads.EndRun(), {});
+}
+
 }  // namespace engine::gl

@@ -17,6 +17,8 @@ public:
     /// take `Surface::SceneForWindow()`. Without a camera the picture is black.
     void Compose(Vector2Int size, bool intoWindow);
     void Blit(const Material& material, const Sprite& target);
+    /// Over what the target holds, blended.
+    void Paint(std::span<const Quad> quads, const Matrix& toClip, const Sprite& target);
 
     const Surface& Picture() const { return picture; }
     const Surface& SurfaceOf(const Sprite& sprite) { return sprites.Alone(sprite); }
