@@ -292,6 +292,8 @@ TEST_F(TasksTest, OnceThereIsAScreenTheSharesShowAndSendTheGameRenderedFromItsMo
     std::set<std::uint32_t> colors;
     for (const auto& pixel : pixels->texture.pixels) colors.insert(pixel.r << 16 | pixel.g << 8 | pixel.b);
     EXPECT_GT(colors.size(), 500u) << "a rendered scene, not a flat card";
+    EXPECT_TRUE(std::ranges::all_of(pixels->texture.pixels, [](const auto& pixel) { return pixel.a == 255; }))
+        << "filled to its edges";
 
     // The logo stands in the sky over the drinks: gold and white letters in their ink outline.
     const auto& texture = pixels->texture;

@@ -165,6 +165,9 @@ private:
         SetEnabled(false);
         engine::Material material;
         material.texture = picture;
+        // The model's picture leaves a clear margin around the scene; a shared picture is filled to its edges.
+        material.textureScale = Vector2(PictureShare);
+        material.textureOffset = Vector2((1 - PictureShare) / 2, 0.075f);
         target.Blit(material);
         PaintLogo();
         target.ReadBack([share = share](std::optional<engine::Texture> pixels) {
@@ -180,6 +183,9 @@ private:
         target.Paint(canvas.Get<engine::Canvas>(), LogoArea);
         canvas.Destroy();
     }
+
+    /// The middle of the model's picture that the shared one shows.
+    static constexpr float PictureShare = 0.89f;
 
     /// The picture's share of the logo's canvas: twice as wide as high, as the picture is.
     static constexpr engine::Rectangle LogoArea{{-600, -300}, {600, 300}};
