@@ -165,7 +165,8 @@ private:
         SetEnabled(false);
         engine::Material material;
         material.texture = picture;
-        // The model's picture leaves a clear margin around the scene; a shared picture is filled to its edges.
+        // The model's picture leaves a clear margin around the scene, widest below it, where the scene leans back;
+        // a shared picture is filled to its edges.
         material.textureScale = Vector2(PictureShare);
         material.textureOffset = Vector2((1 - PictureShare) / 2, 0.075f);
         target.Blit(material);
