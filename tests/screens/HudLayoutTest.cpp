@@ -80,9 +80,7 @@ TEST_F(HudLayoutTest, RewardTextsStayApartAndInsideTheScreen) {
             EXPECT_TRUE(inside.Contains(box.min) && inside.Contains(box.max)) << "text " << i;
             for (std::size_t j = 0; j < i; ++j) {
                 const auto other = texts[j]->ScreenBox();
-                const bool overlap = box.min.x < other.max.x && other.min.x < box.max.x && box.min.y < other.max.y &&
-                                     other.min.y < box.max.y;
-                EXPECT_FALSE(overlap) << "texts " << j << " and " << i;
+                EXPECT_FALSE(box.Overlaps(other)) << "texts " << j << " and " << i;
             }
         }
         Wait(0.4f);

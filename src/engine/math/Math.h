@@ -82,6 +82,10 @@ struct Rectangle {
     float Width() const { return max.x - min.x; }
     float Height() const { return max.y - min.y; }
     bool Contains(Vector2 p) const { return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y; }
+    /// Sharing more than an edge.
+    bool Overlaps(const Rectangle& other) const {
+        return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
+    }
     bool operator==(const Rectangle&) const = default;
 };
 

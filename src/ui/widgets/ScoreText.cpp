@@ -14,10 +14,6 @@ constexpr int MaxRowsAside = 4;
 /// Of the screen's height, between texts and at the screen's edges.
 constexpr float Gap = 0.005f;
 
-bool Overlap(const engine::Rectangle& one, const engine::Rectangle& other) {
-    return one.min.x < other.max.x && other.min.x < one.max.x && one.min.y < other.max.y && other.min.y < one.max.y;
-}
-
 }  // namespace
 
 void ScoreText::Initialize() {
@@ -98,7 +94,7 @@ void ScoreText::FindRoom(Vector3 rise) {
         box.min.y += rows * (start.Height() + gap);
         box.max.y += rows * (start.Height() + gap);
         return std::ranges::none_of(flying, [&](const Ref<ScoreText>& other) {
-            return other.Get() != this && Overlap(box, other->ScreenBox());
+            return other.Get() != this && box.Overlaps(other->ScreenBox());
         });
     };
     float rows = 0;
