@@ -1,3 +1,4 @@
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "level/CurrencyController.h"
 #include "level/LevelController.h"
@@ -5,6 +6,7 @@
 #include "platform/Store.h"
 #include "screens/MainMenu.h"
 #include "screens/completed/CompletedWindow.h"
+#include "screens/completed/FillableReward.h"
 #include "screens/completed/TapOnTimeView.h"
 #include "screens/leaderboard/Counter.h"
 #include "screens/leaderboard/FakeLeaderboard.h"
@@ -181,6 +183,32 @@ TEST_F(CompletedWindowTest, AFullThemeBarOffersTheThemeForAVideo) {
     EXPECT_EQ(ThemesManager::Instance->OpenedThemesCount(), 2);
     EXPECT_TRUE(CanClick("Next"));
     EXPECT_EQ(EventCount("theme_opened"), 1);
+}
+
+TEST_F(CompletedWindowTest, TheThemeBarAndItsSkipsStandAfterARestartWhereTheLevelLeftThem) {
+    Preset("ThemesManager.progress", "0.5");
+    StartAtLevel(2);
+    const auto offeredTheme = [&] {
+        const auto& themes = ThemesManager::Instance->Themes();
+        const auto shown = std::ranges::find(themes, Get<FillableReward>().imageFill->GetSprite(), &ColorTheme::icon);
+        return shown == themes.end() ? -1 : shown->id;
+    };
+    const auto finish = [&](const char* from, const char* to, const char* button, int offered) {
+        const int level = LevelController::Instance->CurrentLevel();
+        SCOPED_TRACE(level);
+        CompleteLevel();
+        ASSERT_TRUE(WaitUntil([&] { return Sees("NEW THEME"); })) << DescribeScreen();
+        EXPECT_TRUE(Sees(from)) << DescribeScreen();
+        ASSERT_TRUE(WaitUntil([&] { return Sees(to); })) << DescribeScreen();
+        EXPECT_EQ(offeredTheme(), offered);
+        Tap(button);
+        Tap("Next");
+        ExpectMenuAtLevel(level + 1);
+        Restart();
+    };
+    finish("50%", "75%", "ThemeOk", 1);
+    finish("75%", "100%", "SkipTheme", 1);
+    finish("00%", "25%", "ThemeOk", 2);
 }
 
 TEST_F(CompletedWindowTest, WithEveryThemeOpenTheRewardFollowsTheLeaderboard) {
