@@ -52,14 +52,27 @@ TEST_F(EconomyTest, ASalePaysHalfAndLetsAFullBoardBuyAgain) {
     EXPECT_TRUE(CanClick("Buy"));
 }
 
-TEST_F(EconomyTest, NothingIsSoldOnTheFirstLevelOrFromABoardOfOne) {
-    for (const auto& [level, drinks] : {std::pair{1, Levels{{0, 1}, {1, 2}}}, {2, {{0, 1}}}}) {
+TEST_F(EconomyTest, SellingStartsAtTheSecondLevelAndLeavesOneItemAtLeast) {
+    const struct {
+        int level;
+        Levels drinks, boxes;
+        bool isSold;
+    } cases[] = {
+        {1, {{0, 1}, {1, 2}}, {}, false},
+        {2, {{0, 1}}, {}, false},
+        {2, {{0, 1}, {1, 2}}, {}, true},
+        {2, {{0, 1}}, {{1, 1}}, true},
+    };
+    for (const auto& [level, drinks, boxes, isSold] : cases) {
+        SCOPED_TRACE(fmt::format("level {}, {} drinks, {} boxes", level, drinks.size(), boxes.size()));
         PresetLevel(level);
-        Play(drinks);
+        Play(drinks, boxes);
+        const auto gold = Gold();
         Carry(0, SellPixel());
         Release();
         Wait(0.3f);
-        EXPECT_EQ(Drinks(), drinks);
+        EXPECT_EQ(Drinks().contains(0), !isSold);
+        EXPECT_EQ(Gold() - gold, isSold ? (50 + 25 * 1) / 2 : 0u);
         Quit();
     }
 }
