@@ -12,25 +12,6 @@
 
 class BossTest : public LevelFixture {
 protected:
-    /// Gives the seconds that the fight lasted.
-    float Fight(float tapsPerSecond) {
-        const engine::Heard burst(Foam::OnBurst);
-        Tap("Start");
-        EXPECT_TRUE(WaitUntil([&] { return bool(burst); }));
-
-        const auto start = Time::Now();
-        const auto isOver = [] { return !Flow().IsOnLevel() || BossGenerator::Instance->CurrentBoss()->IsExploded(); };
-        for (int taps = 0; !isOver() && Time::Now() < start + 30;) {
-            if (taps < (Time::Now() - start) * tapsPerSecond) {
-                TapAt({270, 400});
-                ++taps;
-            } else {
-                Step();
-            }
-        }
-        return static_cast<float>(Time::Now() - start);
-    }
-
     static int SavedBossIndex() { return platform::Saves().Get("currentBossIndex", -1); }
 };
 

@@ -1,4 +1,5 @@
-// What the tests of level play share: a board set up beforehand, and the presses that lead into a round.
+// What the tests of level play share: a board set up beforehand, and the presses that lead into a round or a boss
+// fight.
 #pragma once
 
 #include <fmt/format.h>
@@ -8,9 +9,12 @@
 #include "level/Level.h"
 #include "level/LevelController.h"
 #include "level/ProgressionController.h"
+#include "level/boss/Boss.h"
+#include "level/boss/BossGenerator.h"
 #include "level/destroyables/Destroyable.h"
 #include "level/destroyables/DestroyablesGenerator.h"
 #include "level/destroyables/Row.h"
+#include "level/foam/Foam.h"
 #include "level/layouts/LevelsGenerator.h"
 #include "merge/MergeSystem.h"
 #include "merge/grid/Cell.h"
@@ -53,6 +57,26 @@ protected:
         ASSERT_TRUE(WaitUntil([this] { return CanClick("Start"); })) << DescribeScreen();
         Tap("Start");
         ASSERT_TRUE(WaitUntil([&] { return bool(finished); })) << DescribeScreen();
+    }
+
+    /// Starts the round of a boss level and taps at that rate until the boss has won or exploded. Gives the seconds
+    /// that the fight lasted.
+    float Fight(float tapsPerSecond) {
+        const engine::Heard burst(Foam::OnBurst);
+        Tap("Start");
+        EXPECT_TRUE(WaitUntil([&] { return bool(burst); }));
+
+        const auto start = Time::Now();
+        const auto isOver = [] { return !Flow().IsOnLevel() || BossGenerator::Instance->CurrentBoss()->IsExploded(); };
+        for (int taps = 0; !isOver() && Time::Now() < start + 30;) {
+            if (taps < (Time::Now() - start) * tapsPerSecond) {
+                TapAt({270, 400});
+                ++taps;
+            } else {
+                Step();
+            }
+        }
+        return static_cast<float>(Time::Now() - start);
     }
 
     void ExpectDrinksInTheirCells() {

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "level/GameManager.h"
 #include "level/LevelFixture.h"
 #include "level/destroyables/Booster.h"
@@ -15,6 +17,26 @@
 #include "ui/tutorial/TutorialViewTap.h"
 
 using LevelFlowTest = LevelFixture;
+
+namespace {
+
+/// What an analytics service was told of the ends of the level, in order: "Complete", "Fail".
+std::vector<std::string> EndsOf(int level, const platform::AnalyticsLog& told) {
+    // The event services name the end, the progression service gives its status.
+    static const std::regex event(R"re("level_number":"?(\d+)"?,"level_progression_type":"(Complete|Fail)")re");
+    static const std::regex progression(R"re("status":([23]),"first":"(\d+)")re");
+    std::vector<std::string> ends;
+    for (const auto& line : told.Lines()) {
+        if (std::smatch end; std::regex_search(line, end, event) && end[1] == std::to_string(level)) {
+            ends.push_back(end[2]);
+        } else if (std::regex_search(line, end, progression) && end[2] == std::to_string(level)) {
+            ends.push_back(end[1] == "2" ? "Complete" : "Fail");
+        }
+    }
+    return ends;
+}
+
+}  // namespace
 
 TEST(LevelKindTest, FollowsPeriodsAndForcedLevels) {
     LevelController flow;
@@ -276,6 +298,69 @@ TEST_F(LevelFlowTest, ALevelResumedAfterASaveInItsCompletedWindowCountsOnce) {
                                         return line.find(R"("level_progression_type":"Complete")") != std::string::npos;
                                     }),
               1);
+}
+
+TEST_F(LevelFlowTest, EveryWayALevelEndsReachesEachAnalyticsServiceOnce) {
+    Preset("ThemesManager.opened", "[0, 1, 2, 3, 4, 5]");
+    const auto takeReward = [this] {
+        ASSERT_TRUE(WaitUntil([this] { return CanClick("Next"); })) << DescribeScreen();
+        Tap("Next");
+    };
+    const auto loseToTheBoss = [this] {
+        Fight(0);
+        ASSERT_TRUE(WaitUntil([this] { return CanClick("TryAgain"); })) << DescribeScreen();
+    };
+    const struct {
+        const char* way;
+        int level, gifts;
+        std::vector<Placed> drinks;
+        Callback play;
+        std::vector<std::string> ends;
+    } cases[] = {
+        {"its last gift",
+         3,
+         0,
+         {{6, 0}, {6, 1}, {6, 2}, {6, 3}},
+         [&] {
+             Tap("Start");
+             ASSERT_TRUE(WaitUntil([this] { return Sees("NEW LEVEL 4 ITEM UNLOCKED!"); })) << DescribeScreen();
+             Tap("CLAIM");
+             takeReward();
+         },
+         {"Complete"}},
+        {"a bonus level's round", 4, 0, {{1, 0}}, [&] { PlayRound(), takeReward(); }, {"Complete"}},
+        {"the last gift with nothing left to open",
+         21,
+         3,
+         {{20, 0}},
+         [&] { Tap("Start"), takeReward(); },
+         {"Complete"}},
+        {"a boss beaten", 5, 0, {{1, 0}}, [&] { Fight(5), takeReward(); }, {"Complete"}},
+        {"a boss lost to", 10, 0, {{1, 0}}, [&] { loseToTheBoss(), Tap("TryAgain"); }, {"Fail"}},
+        {"a boss lost to, then blown up by a video",
+         15,
+         0,
+         {{1, 0}},
+         [&] {
+             loseToTheBoss();
+             Tap("SkipBoss");
+             ASSERT_TRUE(WaitUntil([this] { return Game().GetStandIns().ads.Card().has_value(); }));
+             Game().GetStandIns().ads.WatchCardToEnd();
+             takeReward();
+         },
+         {"Fail", "Complete"}},
+    };
+    for (const auto& [way, level, gifts, drinks, play, ends] : cases) {
+        SCOPED_TRACE(way);
+        Preset("currentGiftsCount", std::to_string(gifts));
+        Enter(level, drinks);
+        play();
+        ASSERT_TRUE(WaitUntil([] { return MainMenu::Instance->IsOpen(); })) << DescribeScreen();
+        const auto& local = Game().GetStandIns();
+        for (const auto* told : {&local.typedAnalytics.log, &local.textAnalytics.log, &local.progressionAnalytics.log})
+            EXPECT_THAT(EndsOf(level, *told), testing::ElementsAreArray(ends));
+        Quit();
+    }
 }
 
 TEST_F(LevelFlowTest, WithNothingLeftToOpenTheLevelCompletesByItself) {
