@@ -302,13 +302,17 @@ TEST_F(LevelFlowTest, ALevelResumedAfterASaveInItsCompletedWindowCountsOnce) {
 
 TEST_F(LevelFlowTest, EveryWayALevelEndsReachesEachAnalyticsServiceOnce) {
     Preset("ThemesManager.opened", "[0, 1, 2, 3, 4, 5]");
-    const auto takeReward = [this] {
-        ASSERT_TRUE(WaitUntil([this] { return CanClick("Next"); })) << DescribeScreen();
-        Tap("Next");
+    const auto claimTheNextObject = [this] {
+        Tap("Start");
+        ASSERT_TRUE(WaitUntil([this] { return Sees("NEW LEVEL 4 ITEM UNLOCKED!"); })) << DescribeScreen();
+        Tap("CLAIM");
     };
-    const auto loseToTheBoss = [this] {
+    const auto loseThenWatchTheSkipVideo = [this] {
         Fight(0);
-        ASSERT_TRUE(WaitUntil([this] { return CanClick("TryAgain"); })) << DescribeScreen();
+        ASSERT_TRUE(WaitUntil([this] { return CanClick("SkipBoss"); })) << DescribeScreen();
+        Tap("SkipBoss");
+        ASSERT_TRUE(WaitUntil([this] { return Game().GetStandIns().ads.Card().has_value(); }));
+        Game().GetStandIns().ads.WatchCardToEnd();
     };
     const struct {
         const char* way;
@@ -317,45 +321,24 @@ TEST_F(LevelFlowTest, EveryWayALevelEndsReachesEachAnalyticsServiceOnce) {
         Callback play;
         std::vector<std::string> ends;
     } cases[] = {
-        {"its last gift",
-         3,
-         0,
-         {{6, 0}, {6, 1}, {6, 2}, {6, 3}},
-         [&] {
-             Tap("Start");
-             ASSERT_TRUE(WaitUntil([this] { return Sees("NEW LEVEL 4 ITEM UNLOCKED!"); })) << DescribeScreen();
-             Tap("CLAIM");
-             takeReward();
-         },
-         {"Complete"}},
-        {"a bonus level's round", 4, 0, {{1, 0}}, [&] { PlayRound(), takeReward(); }, {"Complete"}},
-        {"the last gift with nothing left to open",
-         21,
-         3,
-         {{20, 0}},
-         [&] { Tap("Start"), takeReward(); },
-         {"Complete"}},
-        {"a boss beaten", 5, 0, {{1, 0}}, [&] { Fight(5), takeReward(); }, {"Complete"}},
-        {"a boss lost to", 10, 0, {{1, 0}}, [&] { loseToTheBoss(), Tap("TryAgain"); }, {"Fail"}},
-        {"a boss lost to, then blown up by a video",
-         15,
-         0,
-         {{1, 0}},
-         [&] {
-             loseToTheBoss();
-             Tap("SkipBoss");
-             ASSERT_TRUE(WaitUntil([this] { return Game().GetStandIns().ads.Card().has_value(); }));
-             Game().GetStandIns().ads.WatchCardToEnd();
-             takeReward();
-         },
-         {"Fail", "Complete"}},
+        {"its last gift", 3, 0, {{6, 0}, {6, 1}, {6, 2}, {6, 3}}, claimTheNextObject, {"Complete"}},
+        {"a bonus level's round", 4, 0, {{1, 0}}, [this] { PlayRound(); }, {"Complete"}},
+        {"the last gift with nothing left to open", 21, 3, {{20, 0}}, [this] { Tap("Start"); }, {"Complete"}},
+        {"a boss beaten", 5, 0, {{1, 0}}, [this] { Fight(5); }, {"Complete"}},
+        {"a boss lost to", 10, 0, {{1, 0}}, [this] { Fight(0); }, {"Fail"}},
+        {"a boss lost to, then blown up by a video", 15, 0, {{1, 0}}, loseThenWatchTheSkipVideo, {"Fail", "Complete"}},
     };
     for (const auto& [way, level, gifts, drinks, play, ends] : cases) {
         SCOPED_TRACE(way);
         Preset("currentGiftsCount", std::to_string(gifts));
         Enter(level, drinks);
         play();
+        // On to the menu, so that nothing of the level's end is left to come.
+        const auto* leave = ends.back() == "Complete" ? "Next" : "TryAgain";
+        ASSERT_TRUE(WaitUntil([&] { return CanClick(leave); })) << DescribeScreen();
+        Tap(leave);
         ASSERT_TRUE(WaitUntil([] { return MainMenu::Instance->IsOpen(); })) << DescribeScreen();
+
         const auto& local = Game().GetStandIns();
         for (const auto* told : {&local.typedAnalytics.log, &local.textAnalytics.log, &local.progressionAnalytics.log})
             EXPECT_THAT(EndsOf(level, *told), testing::ElementsAreArray(ends));
