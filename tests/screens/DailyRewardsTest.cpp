@@ -1,6 +1,7 @@
 #include "level/GameManager.h"
 #include "merge/MergeSystem.h"
 #include "merge/pocket/Pocket.h"
+#include "platform/Files.h"
 #include "platform/Store.h"
 #include "platform/local/StandIns.h"
 #include "screens/daily/DailyRewardsManager.h"
@@ -9,6 +10,7 @@
 #include "screens/notifications/NotificationsManager.h"
 #include "services/application/CurrencyControllerMediator.h"
 #include "support/GameTest.h"
+#include "support/Usage.h"
 
 namespace {
 
@@ -127,6 +129,31 @@ TEST_F(DailyRewardsTest, AChangeOfTimeZoneIsSeenAtOnceByTheRewardsAndTheReminder
     Game().Clock().Advance(duration_cast<platform::Ticks>(2min));
     Step(2);
     EXPECT_EQ(delivered.Count(), 1);
+}
+
+TEST_F(DailyRewardsTest, ThousandsOfRemindersDueTogetherHoldNoFrameLongAndTheLatestIsShown) {
+    // Each with an identifier of its own, so that none replaces another, all due a moment after the start.
+    const auto due = duration_cast<seconds>(options.startTime.time_since_epoch() + 2s).count();
+    std::string json = R"({"isAllowed": true, "scheduled": [)";
+    for (int i = 0; i < 20'000; ++i) {
+        json += fmt::format(R"({}{{"id": {}, "title": "Reminder {}", "text": "", "dueSecond": {}}})", i ? "," : "", i,
+                            i, due);
+    }
+    ASSERT_TRUE(platform::WriteBytes(options.dataFolder / "notifications.json", json + "]}"));
+    Start();
+
+    double longestFrame = 0;
+    double lastFrame = usage::ThreadMilliseconds();
+    afterFrame = [&] {
+        longestFrame = std::max(longestFrame, usage::ThreadMilliseconds() - lastFrame);
+        lastFrame = usage::ThreadMilliseconds();
+    };
+    const engine::Heard delivered(Local().notifications.OnDelivered);
+    Wait(2);
+    EXPECT_EQ(delivered.Count(), 20'000);
+    EXPECT_LT(longestFrame, usage::FrameBudgetMilliseconds);
+    EXPECT_TRUE(Local().notifications.Scheduled().empty());
+    EXPECT_TRUE(Sees("Reminder 19999")) << DescribeScreen();
 }
 
 TEST_F(DailyRewardsTest, ADamagedSaveStillStarts) {

@@ -32,14 +32,14 @@ void ReminderToast::Show(const platform::Notification& notification) {
     text->SetText(notification.text);
     toast->SetActive(true);
 
-    tween::Kill(*this);
-    tween::Sequence(*this)
-        .SetId(*this)
-        .Unscaled()
-        .Append(tween::AnchoredMove(*toast, tween::Y, ShownY, SlideSeconds).SetEase(Ease::OutBack))
-        .AppendInterval(StaySeconds)
-        .Append(tween::AnchoredMove(*toast, tween::Y, HiddenY, SlideSeconds))
-        .OnComplete([this] { toast->SetActive(false); });
+    // By its handle: a search of the playing tweens for each of many reminders due together would take seconds.
+    slide.Kill();
+    slide = tween::Sequence(*this)
+                .Unscaled()
+                .Append(tween::AnchoredMove(*toast, tween::Y, ShownY, SlideSeconds).SetEase(Ease::OutBack))
+                .AppendInterval(StaySeconds)
+                .Append(tween::AnchoredMove(*toast, tween::Y, HiddenY, SlideSeconds))
+                .OnComplete([this] { toast->SetActive(false); });
 }
 
 }  // namespace content

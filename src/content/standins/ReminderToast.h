@@ -21,6 +21,7 @@ private:
     Ref<RectObject> toast;
     Ref<engine::Label> title;
     Ref<engine::Label> text;
+    tween::Tween slide;
 };
 
 }  // namespace content
