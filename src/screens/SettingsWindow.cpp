@@ -49,7 +49,7 @@ void SettingsWindow::DisplayVibroOff() {
 }
 
 void SettingsWindow::SignEvents() {
-    closeButton->onClicked.Add(*this, &SettingsWindow::CloseAnimated);
+    closeButton->onClicked.Add(*this, &SettingsWindow::OnCloseButtonClick);
     soundsButton->onClicked.Add(*this, &SettingsWindow::OnSoundsButtonClick);
     vibroButton->onClicked.Add(*this, &SettingsWindow::OnVibroButtonClick);
     shareButton->onClicked.Add(*this, &SettingsWindow::OnShareButtonClick);
@@ -64,7 +64,9 @@ void SettingsWindow::RemoveEvents() {
     upgradeIndicatorsButton->onClicked.RemoveAll(*this);
 }
 
-void SettingsWindow::Close() {
+void SettingsWindow::OnCloseButtonClick() {
+    // The menu takes the screen back, which closes this window. Only the button leads there: a window that opens
+    // over this one, as the level's end after a restart, stays open.
     MainMenu::Instance->OpenAnimated();
 }
 

@@ -35,8 +35,8 @@ private:
     void OnStart() override;
     void SignEvents() override;
     void RemoveEvents() override;
-    void Close() override;
 
+    void OnCloseButtonClick();
     void OnSoundsButtonClick();
     void OnVibroButtonClick();
     void OnShareButtonClick();

@@ -8,8 +8,12 @@
 
 #include "engine/math/Random.h"
 #include "level/CurrencyController.h"
+#include "level/LevelController.h"
+#include "merge/NewItemWindow.h"
 #include "platform/Store.h"
 #include "platform/desktop/SqliteStore.h"
+#include "screens/GameOverWindow.h"
+#include "screens/completed/CompletedWindow.h"
 #include "support/Bot.h"
 #include "support/ErrorWatch.h"
 #include "support/TemporaryFolder.h"
@@ -56,8 +60,9 @@ private:
 };
 
 /// Plays, earns a little and loses the focus every few frames, so that it saves all nearly all the time, until it is
-/// killed.
-[[noreturn]] void PlayUntilKilled(const fs::path& folder, std::uint64_t seed) {
+/// killed: from outside, or by itself after the first frame at which `isKilledNow` holds.
+[[noreturn]] void PlayUntilKilled(const fs::path& folder, std::uint64_t seed, Bot::Habits habits = {},
+                                  const std::function<bool()>& isKilledNow = {}) {
     try {
         Player player;
         fs::remove(player.options.dataFolder);
@@ -67,6 +72,7 @@ private:
         player.Game().GetScene().Root().AddChild("SaveWitness").Add<SaveWitness>();
         int frames = 0;
         player.afterFrame = [&] {
+            if (isKilledNow && isKilledNow()) kill(getpid(), SIGKILL);
             if (++frames % 4 != 0) return;
             auto& wallet = *CurrencyController::Instance;
             // As a reward, which the bot's watch lets pass at any time.
@@ -75,7 +81,7 @@ private:
             player.Game().SetFocused(false);
             player.Game().SetFocused(true);
         };
-        Bot bot(player, {});
+        Bot bot(player, habits);
         for (;;) bot.PlayLevel();
     } catch (const std::exception& error) {
         fmt::print(stderr, "The game stopped before it was killed: {}\n", error.what());
@@ -95,6 +101,18 @@ protected:
 
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
         kill(game, SIGKILL);
+        ExpectKilled(game);
+    }
+
+    /// Starts the game in a process of its own, in which a curious bot plays until it is killed at the moment.
+    void KillWhen(const std::function<bool()>& isKilledNow) {
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) PlayUntilKilled(folder.Path(), 1, {.isCurious = true}, isKilledNow);
+        ExpectKilled(game);
+    }
+
+    static void ExpectKilled(pid_t game) {
         int status = 0;
         ASSERT_EQ(waitpid(game, &status, 0), game);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "The game ended by itself";
@@ -139,6 +157,34 @@ TEST_F(KilledGameTest, EveryStartAfterAKillFindsAWholeSave) {
 
     for (const auto& entry : fs::directory_iterator(folder.Path()))
         EXPECT_THAT(entry.path().filename().string(), testing::Not(testing::HasSubstr("damaged")));
+}
+
+TEST_F(KilledGameTest, TheBotPlaysOnFromEveryWindowThatTheGameResumesInto) {
+    // Killed with each window up. A save at the level's end brings the game back to it a moment after the start,
+    // while a curious bot, as in the playtest, is already opening the menu's windows.
+    const std::tuple<const char*, int, std::function<bool()>> cases[] = {
+        {"new drink", 3, [] { return NewItemWindow::Instance->IsOpen() && LevelController::Instance->IsOnLevel(); }},
+        {"new item", 3, [] { return NewItemWindow::Instance->IsOpen() && !LevelController::Instance->IsOnLevel(); }},
+        {"level complete", 3, [] { return CompletedWindow::Instance->IsOpen(); }},
+        {"game over", 5, [] { return GameOverWindow::Instance->IsOpen(); }},
+    };
+    for (const auto& [window, level, isUp] : cases) {
+        SCOPED_TRACE(window);
+        fs::remove_all(folder.Path());
+        Player setup;
+        setup.options.dataFolder = folder.Path();
+        setup.PresetLevel(level);
+        KillWhen(isUp);
+
+        Player player;
+        player.options.dataFolder = folder.Path();
+        player.Start();
+        try {
+            EXPECT_EQ(Bot(player, {.isCurious = true}).PlayLevel().level, level);
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
 }
 
 }  // namespace

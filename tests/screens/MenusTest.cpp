@@ -1,6 +1,7 @@
 #include "engine/canvas/Image.h"
 #include "level/LevelController.h"
 #include "level/input/PlayerController.h"
+#include "merge/NewItemWindow.h"
 #include "screens/GameOverWindow.h"
 #include "screens/HUD.h"
 #include "screens/MainMenu.h"
@@ -116,6 +117,17 @@ TEST_F(MenusTest, SettingsLastAndClosingThemReturnsToTheMenu) {
     EXPECT_TRUE(settings.AreUpgradeIndicatorsHidden() && CanClick("SHOW"));
     EXPECT_EQ(settings.soundsButton->IconField().GetSprite(), settings.soundsOff);
     EXPECT_EQ(settings.vibroButton->IconField().GetSprite(), settings.vibroOn);
+}
+
+TEST_F(MenusTest, AWindowThatOpensOverTheSettingsStaysOnScreen) {
+    // Left at the level's end, which comes back a moment after the start.
+    Preset("currentGiftsCount", "3");
+    StartAtLevel(3);
+    Tap("Settings");
+    EXPECT_TRUE(WaitUntil([] { return NewItemWindow::Instance->IsOpen(); }, 2));
+    Wait(1);
+    EXPECT_TRUE(CanClick("Claim")) << DescribeScreen();
+    EXPECT_FALSE(MainMenu::Instance->IsOpen());
 }
 
 TEST_F(MenusTest, AVideoBeatsTheBossThatHasWon) {
