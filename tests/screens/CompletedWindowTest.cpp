@@ -1,5 +1,6 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
+#include "engine/render/Sprite.h"
 #include "level/CurrencyController.h"
 #include "level/LevelController.h"
 #include "level/themes/ThemesManager.h"
@@ -248,5 +249,29 @@ TEST_F(CompletedWindowTest, TheLeaderboardClimbsFromTheStoredRankAndStopsAtTheTo
             EXPECT_EQ(board.items[i]->username->Text() == "YOU", i == row);
             EXPECT_EQ(board.items[i]->playerMark->IsActive(), i == row);
         }
+    }
+}
+
+TEST_F(CompletedWindowTest, TheLeaderboardShowsNoNameTwice) {
+    StartAtLevel(1);
+    CompleteLevel();
+    auto& board = Get<FakeLeaderboard>();
+    for (int level = 0; level < 5; ++level) {
+        board.Initialize();
+        std::set<std::string> names;
+        for (const auto& row : board.items)
+            EXPECT_TRUE(names.insert(row->username->Text()).second) << row->username->Text() << " on " << level;
+    }
+
+    // With fewer names than rows, every name comes before any comes again.
+    LeaderBoardData data;
+    data.usernamesText = "Ann\nBea\nCid";
+    data.countries = {engine::Sprite::Named("flag-1")};
+    std::vector<std::string> drawn;
+    for (const auto& player : data.CreatePlayerInfos(7)) drawn.push_back(player.username);
+    for (const std::size_t from : {0, 3}) {
+        std::vector<std::string> round(drawn.begin() + from, drawn.begin() + from + 3);
+        EXPECT_THAT(round, testing::UnorderedElementsAre("Ann", "Bea", "Cid"))
+            << fmt::format("{}", fmt::join(drawn, " "));
     }
 }

@@ -2,7 +2,9 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/render/Camera.h"
+#include "level/Level.h"
 #include "level/destroyables/Destroyable.h"
+#include "level/layouts/LevelsGenerator.h"
 #include "screens/HUD.h"
 #include "support/GameTest.h"
 #include "ui/widgets/CollectableProgressBar.h"
@@ -90,6 +92,41 @@ TEST_F(HudLayoutTest, RewardTextsStayApartAndInsideTheScreen) {
         }
         Quit();
     }
+}
+
+// On the stairs a bottle pops its way down a column: a candy's text stands two units above it and rises five, a
+// balloon's rises less, and each comes while those before it slow down and fade out at the top of their rise.
+TEST_F(HudLayoutTest, OnTheStairsANewRewardTextKeepsClearOfThoseStillFadingOut) {
+    options.screenSize = {720, 1280};
+    PresetLevel(29);
+    Preset("currentStairsModeCompletedLevels", "10");
+    Start();
+    Tap("PlayStairs");
+    Wait(1);
+    ASSERT_EQ(LevelsGenerator::Instance->CurrentLevel().CurrentMode(), Level::Mode::Stairs);
+    const Vector3 spot = engine::Camera::Main().ViewportToWorldPoint({0.5f, 0.35f, 20});
+
+    std::vector<Ref<ScoreText>> texts;
+    std::set<std::pair<std::size_t, std::size_t>> overlapping;
+    const auto fly = [&](float seconds) {
+        for (float flown = 0; flown < seconds; flown += input.seconds) {
+            Step();
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                for (std::size_t j = 0; j < i; ++j) {
+                    if (texts[i] && texts[j] && texts[i]->ScreenBox().Overlaps(texts[j]->ScreenBox()))
+                        overlapping.emplace(j, i);
+                }
+            }
+        }
+    };
+    for (int i = 0; i < 8; ++i) {
+        const float rise = i % 3 == 2 ? ScoreText::DefaultRise : 5;
+        texts.emplace_back(ScoreTextSpawner::Instance->ShowWorldText(spot, fmt::format("+{}", 30 + i), rise));
+        fly(0.2f);
+    }
+    fly(1);
+    EXPECT_TRUE(std::ranges::none_of(texts, [](const Ref<ScoreText>& text) { return bool(text); }));
+    EXPECT_THAT(overlapping, testing::IsEmpty());
 }
 
 }  // namespace

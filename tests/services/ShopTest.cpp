@@ -1,3 +1,4 @@
+#include "engine/canvas/Label.h"
 #include "level/CurrencyController.h"
 #include "platform/Store.h"
 #include "platform/local/GivenClock.h"
@@ -218,6 +219,53 @@ TEST_F(ShopTest, AnUnaffordablePriceLeadsToTheShop) {
     EXPECT_FALSE(Sees("Not enough"));
     EXPECT_FALSE(IsShopOpen());
     EXPECT_EQ(CurrencyController::Instance->Gems().Amount(), 0u);
+}
+
+TEST_F(ShopTest, TheNeedMoreBubbleSaysWhatHelpsWithWhatIsShort) {
+    using testing::EndsWith;
+    Start();
+    auto& bubble = *IAPManager::Instance->NeedMoreMoneyPopup().As<NeedMoreMoneyPopup>();
+    const auto& said = bubble.textField->Text();
+    const auto showForGold = [&] {
+        bubble.ShowFor(CurrencyId::Bills);
+        Wait(0.5f);
+    };
+    const auto close = [&] {
+        Tap("CloseNeedMore");
+        Wait(0.5f);
+    };
+    const auto advance = [&](hours time) {
+        Game().Clock().Advance(duration_cast<platform::Ticks>(time));
+        Step();
+    };
+
+    showForGold();
+    EXPECT_THAT(said, EndsWith("\nThe shop has free gold!"));
+    close();
+    OpenShop();
+    Tap("ShopFree");
+    showForGold();
+    EXPECT_THAT(said, EndsWith("\nThe shop has gold for a video!"));
+    close();
+    WatchShopVideo();
+    WatchShopVideo();
+    Tap("CloseShop");
+    showForGold();
+    EXPECT_THAT(said, testing::MatchesRegex(".*\nThe shop has gold again in 05:59:[45][0-9]!"));
+    // The countdown runs on while the bubble is up, with the shop closed, and the gold's return is told at once.
+    advance(3h);
+    EXPECT_THAT(said, testing::MatchesRegex(".*\nThe shop has gold again in 02:59:[45][0-9]!"));
+    advance(3h);
+    EXPECT_THAT(said, EndsWith("\nThe shop has free gold!"));
+    close();
+
+    // The shop has no gems, and the gem cells ask for them.
+    Tap("Play");
+    Wait(0.5f);
+    Tap("BuyCells");
+    Wait(0.5f);
+    EXPECT_TRUE(Sees("Every gift you pop pays a gem!")) << DescribeScreen();
+    EXPECT_THAT(said, EndsWith("\nEvery gift you pop pays a gem!"));
 }
 
 TEST_F(ShopTest, ADisabledShopMakesNothingAndKeepsTheSavedRecord) {

@@ -140,7 +140,8 @@ NeedMoreMoneyPopup& NeedMoreBubble(RectObject& root) {
     constexpr Vector2 Size{540, 330};
     root.SetSize(Size).SetAnchor(anchor::Bottom).SetAnchoredPosition({0, kit::BoardMiddleY + 170});
     auto& popup = root.Add<NeedMoreMoneyPopup>();
-    kit::SetUpBubble(popup, "Not enough to pay for that.\nThe shop has free gold!", kit::Tail::None);
+    // It says what helps when it shows.
+    kit::SetUpBubble(popup, "", kit::Tail::None);
     kit::Ribbon(*popup.popup, {0, -6, anchor::Top}, {Size.x * 0.56f, 92}, "NEED MORE", palette::Red);
     popup.textField->Rect().SetAnchoredPosition({0, 26}).SetSize({470, 100});
     popup.closeButton = kit::CloseButton(*popup.popup, "CloseNeedMore", {-4, -4, anchor::TopRight});
@@ -169,7 +170,9 @@ HyperCasualButton& OpenButton(RectObject& root) {
 /// The gem cells are the price that the player meets first.
 void OfferShopAtGemCells(const Stage& stage) {
     const auto button = stage.Get<Tavrono::MergeSystem::CellsGroupGems>().buyButton.As<HyperCasualButtonPrice>();
-    button->Object().Add<NeedMoreMoneyPopupButtonHandler>().button = button;
+    auto& handler = button->Object().Add<NeedMoreMoneyPopupButtonHandler>();
+    handler.button = button;
+    handler.currency = CurrencyId::Gems;
 }
 
 }  // namespace

@@ -42,6 +42,11 @@ bool TimerRealtime::IsCountdownCompleted() const {
     return durationSeconds <= 0 || ElapsedSeconds() >= durationSeconds;
 }
 
+float TimerRealtime::RemainingTimeSeconds() const {
+    // Subtracting before rounding keeps it in step with IsCountdownCompleted over a countdown of hours.
+    return static_cast<float>(std::max(durationSeconds - ElapsedSeconds(), 0.0));
+}
+
 void TimerRealtime::StartCountdownSeconds(float seconds) {
     if (!(seconds > 0)) return;
 
@@ -62,8 +67,7 @@ double TimerRealtime::ElapsedSeconds() const {
 }
 
 void TimerRealtime::Refresh() {
-    // Subtracting before rounding keeps IsActive in step with IsCountdownCompleted over a countdown of hours.
-    remainingSeconds = static_cast<float>(std::max(durationSeconds - ElapsedSeconds(), 0.0));
+    remainingSeconds = RemainingTimeSeconds();
     for (const auto& view : timerViews) view->SetTime(remainingSeconds);
 }
 

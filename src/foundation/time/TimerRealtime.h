@@ -28,6 +28,8 @@ public:
     bool IsActive() const { return remainingSeconds > 0; }
     /// Reads the clock itself. Also true when there never was a countdown.
     bool IsCountdownCompleted() const;
+    /// Reads the clock itself, so it holds also while nothing updates the timer. 0 when there never was a countdown.
+    float RemainingTimeSeconds() const;
 
     /// Replaces a running countdown and saves. A duration of 0 or less is ignored.
     void StartCountdownSeconds(float seconds);

@@ -49,8 +49,9 @@ void FakeLeaderboard::Initialize(bool climbs) {
 
     const int rowCount = static_cast<int>(items.size());
     const int playerRow = std::min(isUp ? RowsBeyondPlayer : rowCount - 1 - RowsBeyondPlayer, rank - 1);
+    const auto players = data.CreatePlayerInfos(rowCount);
     for (int row = 0; row < rowCount; ++row) {
-        items[row]->Initialize(data.CreatePlayerInfo(), rank - playerRow + row);
+        items[row]->Initialize(players[row], rank - playerRow + row);
         // The row may have been the player's last time.
         items[row]->SetIconColor(engine::colors::White);
         items[row]->ShowContent();

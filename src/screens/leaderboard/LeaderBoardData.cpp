@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <string_view>
 
 #include "engine/data/Fields.h"
 #include "engine/math/Random.h"
@@ -36,7 +37,18 @@ int LeaderBoardData::RandomRankDecrement() const {
 }
 
 PlayerInfo LeaderBoardData::CreatePlayerInfo() {
+    return CreatePlayerInfos(1).front();
+}
+
+std::vector<PlayerInfo> LeaderBoardData::CreatePlayerInfos(int count) {
     if (_usernames.empty()) _usernames = SplitLines(usernamesText);
-    const auto& username = engine::Random::Pick(_usernames);
-    return {engine::Random::Pick(countries), username};
+    std::vector<PlayerInfo> players;
+    std::vector<std::string_view> unused;
+    for (int i = 0; i < count; ++i) {
+        if (unused.empty()) unused.assign(_usernames.begin(), _usernames.end());
+        const auto username = unused.begin() + engine::Random::Range(0, static_cast<int>(unused.size()));
+        players.push_back({engine::Random::Pick(countries), std::string(*username)});
+        unused.erase(username);
+    }
+    return players;
 }

@@ -42,6 +42,9 @@ public:
 
     int RandomRankDecrement() const;
     PlayerInfo CreatePlayerInfo();
+    /// The rows of one screen: no name comes twice until every name has come. One draw for each name and each flag,
+    /// as for one player.
+    std::vector<PlayerInfo> CreatePlayerInfos(int count);
 
 private:
     std::vector<std::string> _usernames;

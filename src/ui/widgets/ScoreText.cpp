@@ -9,10 +9,14 @@
 
 namespace {
 
-/// Rows above and below the spot, tried nearest first, when another text is in the way.
-constexpr int MaxRowsAside = 4;
+/// Rows above and below the spot, and half widths to either side, tried nearest first when another text is in the way.
+constexpr int MaxRowsAside = 6;
+constexpr int MaxHalvesAside = 2;
 /// Of the screen's height, between texts and at the screen's edges.
 constexpr float Gap = 0.005f;
+/// Moments of a rise at which texts must stand apart: close enough that none passes through another in between.
+constexpr int MomentsPerRise = 16;
+constexpr Ease RiseEase = Ease::OutQuad;
 
 }  // namespace
 
@@ -36,15 +40,17 @@ void ScoreText::PlayLocal(Vector3 position, float upDistance) {
     Object().SetPosition(position);
     FaceCamera();
 
-    const Vector3 rise{0, upDistance == DefaultRise ? moveUpDistance : upDistance, 0};
-    FindRoom(rise);
+    rise = {0, upDistance == DefaultRise ? moveUpDistance : upDistance, 0};
+    riseStart = Time::Now();
+    FindRoom();
     tween::Kill(*this);
-    const auto flight = tween::Sequence(*this)
-                            .SetId(*this)
-                            .Append(tween::LocalMove(Object(), Object().LocalPosition() + rise, animTime))
-                            .Join(tween::Scale(Object(), scale, animTime))
-                            .Join(tween::Fade(*text, 0, animTime).SetEase(fadeEase))
-                            .OnComplete([this] { Object().Destroy(); });
+    const auto flight =
+        tween::Sequence(*this)
+            .SetId(*this)
+            .Append(tween::LocalMove(Object(), Object().LocalPosition() + rise, animTime).SetEase(RiseEase))
+            .Join(tween::Scale(Object(), scale, animTime).SetEase(RiseEase))
+            .Join(tween::Fade(*text, 0, animTime).SetEase(fadeEase))
+            .OnComplete([this] { Object().Destroy(); });
     if (image) flight.Join(tween::Fade(*image, 0, animTime).SetEase(fadeEase));
 }
 
@@ -80,7 +86,26 @@ engine::Rectangle ScoreText::ScreenBox(Vector3 offset) const {
     return box;
 }
 
-void ScoreText::FindRoom(Vector3 rise) {
+engine::Rectangle ScoreText::ScreenBoxAfter(float seconds) const {
+    const auto progress = [this](double now) {
+        return engine::Evaluate(RiseEase, std::clamp(static_cast<float>((now - riseStart) / animTime), 0.0f, 1.0f));
+    };
+    const float from = progress(Time::Now());
+    const float to = progress(Time::Now() + seconds);
+    const Vector3 offset = rise * (to - from);
+    // It shrinks toward its origin as it rises.
+    const float shrink = glm::mix(1.0f, scale, to) / glm::mix(1.0f, scale, from);
+    const Vector3 shift = Object().Parent() ? Object().Parent()->Rotation() * offset : offset;
+    const Vector2 origin = engine::Camera::Main().WorldToScreenPoint(Object().Position() + shift);
+    const auto box = ScreenBox(offset);
+    return {origin + (box.min - origin) * shrink, origin + (box.max - origin) * shrink};
+}
+
+float ScoreText::SecondsLeft() const {
+    return std::max(static_cast<float>(riseStart + animTime - Time::Now()), 0.0f);
+}
+
+void ScoreText::FindRoom() {
     std::erase_if(flying, [](const Ref<ScoreText>& other) { return !other; });
     const Vector2 screen = engine::Input::ScreenSize();
     const float gap = Gap * screen.y;
@@ -89,31 +114,60 @@ void ScoreText::FindRoom(Vector3 rise) {
     // Pixels per unit of the camera's space, at the text's distance.
     const float pixelsPerUnitUp = std::max((end.min.y - start.min.y) / std::max(rise.y, 1e-4f), 1e-4f);
 
-    const auto isFree = [&](float rows) {
-        auto box = start;
-        box.min.y += rows * (start.Height() + gap);
-        box.max.y += rows * (start.Height() + gap);
-        return std::ranges::none_of(flying, [&](const Ref<ScoreText>& other) {
-            return other.Get() != this && box.Overlaps(other->ScreenBox());
-        });
+    // Where it and the others will be at moments of its rise, the others up to the end of theirs: one that rises fast
+    // catches up with one that slows down at its top, which still shows while it fades out.
+    struct Moment {
+        engine::Rectangle box;
+        std::vector<engine::Rectangle> taken;
     };
-    float rows = 0;
-    for (int aside = 1; aside <= MaxRowsAside && !isFree(rows); ++aside) {
-        if (isFree(static_cast<float>(aside))) {
-            rows = static_cast<float>(aside);
-        } else if (isFree(static_cast<float>(-aside))) {
-            rows = static_cast<float>(-aside);
+    std::vector<Moment> moments;
+    const float between = animTime / MomentsPerRise;
+    for (int i = 0; i <= MomentsPerRise; ++i) {
+        const float after = between * static_cast<float>(i);
+        auto& moment = moments.emplace_back(ScreenBoxAfter(after));
+        // One that ends between the moment before and this one counts here, where it ended.
+        for (const auto& other : flying) {
+            if (other.Get() != this && other->SecondsLeft() > after - between)
+                moment.taken.push_back(other->ScreenBoxAfter(after));
         }
     }
+    const auto clearMoments = [&](Vector2 move) {
+        const auto taken = std::ranges::find_if(moments, [&](const Moment& moment) {
+            const engine::Rectangle box{moment.box.min + move, moment.box.max + move};
+            return std::ranges::any_of(moment.taken, [&](const auto& other) { return box.Overlaps(other); });
+        });
+        return taken - moments.begin();
+    };
 
-    // Then into the screen, from where it starts to where it ends.
-    Vector2 move{0, rows * (start.Height() + gap)};
-    const float top = std::max(start.max.y, end.max.y) + move.y;
-    const float bottom = start.min.y + move.y;
-    if (top > screen.y - gap) move.y -= top - (screen.y - gap);
-    if (bottom + move.y < gap) move.y += gap - (bottom + move.y);
-    if (start.min.x < gap) move.x = gap - start.min.x;
-    if (start.max.x > screen.x - gap) move.x = screen.x - gap - start.max.x;
-    Object().SetLocalPosition(Object().LocalPosition() + Vector3(move / pixelsPerUnitUp, 0));
+    // By rows and half widths, nearest first and upward before downward, each then into the screen from where it
+    // starts to where it ends; in pixels. The steps aside go 0, 1, -1, 2, -2 and so on.
+    const auto aside = [](int step) { return static_cast<float>(step % 2 == 0 ? -step / 2 : (step + 1) / 2); };
+    std::vector<Vector2> moves;
+    for (int rows = 0; rows <= 2 * MaxRowsAside; ++rows) {
+        for (int halves = 0; halves <= 2 * MaxHalvesAside; ++halves)
+            moves.push_back({aside(halves) * start.Width() / 2, aside(rows) * (start.Height() + gap)});
+    }
+    std::ranges::stable_sort(moves, {}, [](Vector2 move) { return glm::length(move); });
+    for (auto& move : moves) {
+        const float top = std::max(start.max.y, end.max.y) + move.y;
+        const float bottom = start.min.y + move.y;
+        if (top > screen.y - gap) move.y -= top - (screen.y - gap);
+        if (bottom < gap) move.y += gap - bottom;
+        if (start.min.x + move.x < gap) move.x = gap - start.min.x;
+        if (start.max.x + move.x > screen.x - gap) move.x = screen.x - gap - start.max.x;
+    }
+
+    // The first that keeps it clear all the way up; else the one that keeps it clear longest, so that what it meets has
+    // faded most.
+    Vector2 chosen = moves.front();
+    std::ptrdiff_t longest = -1;
+    for (const Vector2 move : moves) {
+        if (const auto clear = clearMoments(move); clear > longest) {
+            longest = clear;
+            chosen = move;
+            if (clear == std::ssize(moments)) break;
+        }
+    }
+    Object().SetLocalPosition(Object().LocalPosition() + Vector3(chosen / pixelsPerUnitUp, 0));
     flying.emplace_back(*this);
 }

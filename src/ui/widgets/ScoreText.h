@@ -31,9 +31,18 @@ public:
 private:
     void OnUpdate() override { FaceCamera(); }
     void FaceCamera();
-    /// Moves it, before it rises, off the texts that are still in the air and into the screen, start and end.
-    void FindRoom(Vector3 rise);
+    /// Moves it, before it rises, off the texts that are still in the air, all the way up and theirs, and into the
+    /// screen, start and end.
+    void FindRoom();
+    /// Where it will be on the screen `seconds` later, on its way up.
+    engine::Rectangle ScreenBoxAfter(float seconds) const;
+    /// Of its rise.
+    float SecondsLeft() const;
 
     /// Those in the air, of every game; the gone ones are dropped as it goes.
     static inline std::vector<Ref<ScoreText>> flying;
+
+    /// In its camera's space, and the game time at which it began.
+    Vector3 rise{};
+    double riseStart = 0;
 };
