@@ -113,7 +113,14 @@ protected:
         options.configOverrides["CrossAppAdsConfig"] = R"({"GreedyExplorationChance": 0})";
         engine::Log::OnMessage.Add(failureListener, [this](const engine::Log::Entry& entry) {
             if (entry.message.find(" download failed: ") != std::string::npos) failures.push_back(entry);
+            if (entry.message.starts_with("Failed to ")) listFailures.push_back(entry);
         });
+    }
+
+    /// Each attempt at `path` is sent round in circles by the server until the client gives up.
+    void ServeRedirectLoop(const std::string& path) const {
+        Server().Serve(path, {302, "", {{"Location", "/loop"}}});
+        Server().Serve("/loop", {302, "", {{"Location", "/loop"}}});
     }
 
     /// A failed download is an everyday event, told in one line, not a fault that a stack trace would point to.
@@ -211,6 +218,16 @@ protected:
         }
     }
 
+    /// At ten frames a second, and game time must go on all the while: below level 4, as the card of an interstitial
+    /// would stop it until somebody closed it.
+    void PlayAtTenFrames(float seconds) {
+        const float usual = std::exchange(input.seconds, 0.1f);
+        const double gameTime = Time::Now();
+        Wait(seconds);
+        input.seconds = usual;
+        EXPECT_NEAR(Time::Now() - gameTime, seconds, 0.5) << "game time stood still";
+    }
+
     /// The game goes on while the media do not come.
     void ExpectTheLevelToOpen() {
         Tap("Play");
@@ -225,6 +242,8 @@ protected:
     }
 
     std::vector<engine::Log::Entry> failures;
+    /// Of the list: those that it could not be loaded, or not be parsed.
+    std::vector<engine::Log::Entry> listFailures;
     engine::Referable failureListener;
     std::string watched;
     double longestFrame = 0;
@@ -373,28 +392,95 @@ TEST_F(CrossAppAdsTest, TheListIsAskedForUntilItComesAndABadOneKeepsTheDesigners
     options.configOverrides["CrossAppAdsConfig"] =
         fmt::format(R"({{"crossAppConfigs": {}, "GreedyExplorationChance": 0}})",
                     engine::Value::Parse(List({App("app.designers")})).Find("crossAppConfigs")->ToJson());
+    const std::string notUtf8 = List({App(SampleApp, R"(, "description": ")" + std::string(100'000, 'x') + "\xff\"")});
     const struct {
         const char* name;
-        ServerReply reply;
+        std::optional<ServerReply> reply;
         std::string chosen;
+        /// What the one line about it says.
+        std::string why;
     } cases[] = {
-        {"status 500", {500, "broken"}, SampleApp},
-        {"cut off", {.body = List({App(SampleApp)}), .fault = ServerReply::Fault::CutOff}, SampleApp},
-        {"stalled", {.fault = ServerReply::Fault::Stall}, SampleApp},
-        {"not JSON", {.body = "<html>maintenance</html>"}, "app.designers"},
-        {"no list in it", {.body = R"({"crossAppConfigs": 3})"}, "app.designers"},
+        {"status 500", ServerReply{500, "broken"}, SampleApp, "Keep trying. HTTP status 500"},
+        {"cut off", ServerReply{.body = List({App(SampleApp)}), .fault = ServerReply::Fault::CutOff}, SampleApp,
+         "Keep trying. transfer closed"},
+        {"stalled", ServerReply{.fault = ServerReply::Fault::Stall}, SampleApp, "Keep trying. The request timed out"},
+        {"redirect loop", ServerReply{302, "", {{"Location", ListPath}}}, SampleApp,
+         "Keep trying. Maximum (8) redirects"},
+        {"redirect to a file", ServerReply{302, "", {{"Location", "file:///etc/passwd"}}}, SampleApp,
+         R"(Keep trying. Protocol "file" not supported)"},
+        {"nobody listens", std::nullopt, SampleApp, "Keep trying. Failed to connect"},
+        {"not JSON", ServerReply{.body = "<html>maintenance</html>"}, "app.designers",
+         "JSON: not valid JSON: parse error at line 1, column 1: syntax error while parsing value - invalid literal; "
+         "last read: '<'"},
+        {"nested too deeply", ServerReply{.body = std::string(100, '[')}, "app.designers",
+         "JSON: not valid JSON: nested too deeply"},
+        {"not UTF-8", ServerReply{.body = notUtf8}, "app.designers",
+         "syntax error while parsing value - invalid string: ill-formed UTF-8 byte"},
+        {"no list in it", ServerReply{.body = R"({"crossAppConfigs": 3})"}, "app.designers",
+         R"(JSON: "crossAppConfigs" must be a list)"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
+        listFailures.clear();
         PresetPlayer(4);
         Start();
         Game().GetStandIns().settings.http = {.timeoutSeconds = 0.5f, .settlesBetweenFrames = false};
-        Server().Serve(ListPath, test.reply);
-        ASSERT_TRUE(SlowlyUntil([&] { return Server().RequestCount(ListPath) >= 2 || CrossApp().IsReady(); }));
+        if (test.reply) Server().Serve(ListPath, *test.reply);
+        Server().SetRefusing(!test.reply);
+        ASSERT_TRUE(SlowlyUntil([&] { return !listFailures.empty(); }));
+        // Fixed within the wait before the second attempt.
+        Server().SetRefusing(false);
         Server().Serve(ListPath, {.body = List({App(SampleApp)})});
         EXPECT_TRUE(SlowlyUntil([&] { return WaitForAd(0); }));
         EXPECT_EQ(AdName(), test.chosen);
-        EXPECT_EQ(log.Take("Failed to parse CrossAppAdsConfig JSON."), test.chosen == SampleApp ? 0 : 1);
+
+        // One line, which says why.
+        ASSERT_EQ(listFailures.size(), 1u);
+        const auto& failure = listFailures.front();
+        EXPECT_THAT(failure.message, HasSubstr(test.why));
+        EXPECT_LT(failure.message.size(), 300u);
+        EXPECT_EQ(failure.stackTrace, "");
+        if (test.chosen == SampleApp) {
+            EXPECT_EQ(failure.severity, engine::Log::Severity::Info);
+        } else {
+            EXPECT_THAT(failure.message, testing::StartsWith("Failed to parse CrossAppAdsConfig JSON: "));
+            EXPECT_EQ(log.Take(failure.message), 1);
+        }
+        Quit();
+    }
+}
+
+TEST_F(CrossAppAdsTest, AListThatKeepsFailingIsAskedForLessAndLessOften) {
+    const struct {
+        const char* name;
+        std::function<void()> serve;
+    } cases[] = {
+        {"status 500",
+         [&] {
+             Server().Serve(ListPath, {500, "broken"});
+         }},
+        {"redirect loop", [&] { ServeRedirectLoop(ListPath); }},
+        {"redirect to a file",
+         [&] {
+             Server().Serve(ListPath, {302, "", {{"Location", "file:///etc/passwd"}}});
+         }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        listFailures.clear();
+        PresetPlayer(4);
+        Start();
+        test.serve();
+        // The first attempt 8 s after the start, and the next ones 5, 15, 35, 75, 155 and 315 s after it.
+        input.seconds = 0.1f;
+        Wait(8 + 35 - 1.5f);
+        EXPECT_EQ(Server().RequestCount(ListPath), 3);
+        Wait(2);
+        EXPECT_EQ(Server().RequestCount(ListPath), 4);
+        Wait(600 - 8 - 35);
+        EXPECT_EQ(Server().RequestCount(ListPath), 7);
+        EXPECT_EQ(listFailures.size(), 1u);
+        input.seconds = 1 / 60.0f;
         Quit();
     }
 }
@@ -498,6 +584,43 @@ TEST_F(CrossAppAdsTest, OfflineOrRefusedTheListWaitsWithoutHoldingUpTheGame) {
     EXPECT_TRUE(log.WasLogged("Loaded config successfully."));
 }
 
+TEST_F(CrossAppAdsTest, AListThatFailedIsAskedForAgainWhileGameTimeStandsStill) {
+    options.configOverrides["CrossAppAdsConfig"] =
+        fmt::format(R"({{"crossAppConfigs": {}, "GreedyExplorationChance": 0}})",
+                    engine::Value::Parse(List({App(SampleApp)})).Find("crossAppConfigs")->ToJson());
+    const struct {
+        const char* name;
+        ServerReply failure;
+        std::function<void()> stopTime;
+    } cases[] = {
+        // A list that is refused lets the designers' list be shown meanwhile.
+        {"a house ad on screen",
+         {.body = List({App("app.server")}) + std::string(9 << 20, ' ')},
+         [&] {
+             EXPECT_TRUE(WaitForAd());
+             Manager().Interstitial().TryShow();
+             EXPECT_TRUE(Popup().IsOpen());
+         }},
+        {"the game paused", {500, "broken"}, [&] { Game().SetPaused(true); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        PresetPlayer(4);
+        Start();
+        Server().Serve(ListPath, test.failure);
+        ASSERT_TRUE(WaitUntil([&] { return Server().RequestCount(ListPath) == 1; }));
+        test.stopTime();
+
+        // The second attempt comes 5 s after the first.
+        const double gameTime = Time::Now();
+        Server().Serve(ListPath, {.body = List({App("app.server")})});
+        EXPECT_TRUE(WaitUntil([&] { return CrossApp().DataRuntime().IsConfigDownloaded; }, 10));
+        EXPECT_EQ(Server().RequestCount(ListPath), 2);
+        EXPECT_EQ(Time::Now(), gameTime);
+        Quit();
+    }
+}
+
 TEST_F(CrossAppAdsTest, MediaComeOnceAndAreFoundOnTheNextStart) {
     StartWith(List({App(SampleApp)}));
     EXPECT_EQ(Server().RequestCount(IconPath), 1);
@@ -513,30 +636,38 @@ TEST_F(CrossAppAdsTest, MediaComeOnceAndAreFoundOnTheNextStart) {
     EXPECT_TRUE(log.WasLogged("Icon already downloaded: "));
 }
 
-TEST_F(CrossAppAdsTest, AMediumThatFailsIsFetchedAgainAfterFiveSecondsOfGameTime) {
+TEST_F(CrossAppAdsTest, AMediumThatFailsIsFetchedAgainLessAndLessOftenOnGameTime) {
     const struct {
         const char* name;
         const char* path;
-        ServerReply reply;
+        std::function<void()> serve;
         const char* error;
     } cases[] = {
-        {"video status 500", VideoPath, {500, "broken"}, "Video download failed: HTTP status 500"},
-        {"video cut off",
-         VideoPath,
-         {.body = std::string(4000, 'v'), .fault = ServerReply::Fault::CutOff},
-         "Video download failed: "},
-        {"icon cut off",
-         IconPath,
-         {.body = std::string(4000, 'i'), .fault = ServerReply::Fault::CutOff},
-         "Icon download failed: "},
-        {"icon not a picture", IconPath, {.body = "<html>"}, "Icon download failed: the file is not a PNG or JPEG"},
+        {"video status 500", VideoPath,
+         [&] {
+             Server().Serve(VideoPath, {500, "broken"});
+         },
+         "Video download failed: HTTP status 500"},
+        {"video cut off", VideoPath,
+         [&] { Server().Serve(VideoPath, {.body = std::string(4000, 'v'), .fault = ServerReply::Fault::CutOff}); },
+         "Video download failed: transfer closed"},
+        {"icon cut off", IconPath,
+         [&] { Server().Serve(IconPath, {.body = std::string(4000, 'i'), .fault = ServerReply::Fault::CutOff}); },
+         "Icon download failed: transfer closed"},
+        {"video redirect loop", VideoPath, [&] { ServeRedirectLoop(VideoPath); },
+         "Video download failed: Maximum (8) redirects followed"},
+        {"icon redirect to a file", IconPath,
+         [&] {
+             Server().Serve(IconPath, {302, "", {{"Location", "file:///etc/passwd"}}});
+         },
+         R"(Icon download failed: Protocol "file" not supported)"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        PresetPlayer(4);
+        PresetPlayer(3);
         Start();
         Server().Serve(ListPath, {.body = List({App(SampleApp)})});
-        Server().Serve(test.path, test.reply);
+        test.serve();
         ASSERT_TRUE(WaitUntil([&] { return Server().RequestCount(test.path) == 1; }));
         Wait(0.5f);
         EXPECT_EQ(log.Take(test.error), 1);
@@ -547,9 +678,21 @@ TEST_F(CrossAppAdsTest, AMediumThatFailsIsFetchedAgainAfterFiveSecondsOfGameTime
         Wait(6);
         EXPECT_EQ(Server().RequestCount(test.path), 1) << "game time stands";
         Time::SetScale(1);
-        Server().Restore(test.path);
-        EXPECT_TRUE(WaitForAd(6));
+        // The next attempts 5, 15, 35, 75, 155 and 315 s after the first.
+        Wait(5);
         EXPECT_EQ(Server().RequestCount(test.path), 2);
+        Wait(9);
+        EXPECT_EQ(Server().RequestCount(test.path), 2);
+        Wait(2);
+        EXPECT_EQ(Server().RequestCount(test.path), 3);
+        PlayAtTenFrames(600 - 16);
+        EXPECT_EQ(Server().RequestCount(test.path), 7);
+        EXPECT_EQ(log.Take(test.error), 0) << "one line, not one for each attempt";
+
+        Server().Restore(test.path);
+        EXPECT_FALSE(WaitForAd(30));
+        EXPECT_TRUE(WaitForAd(10));
+        EXPECT_EQ(Server().RequestCount(test.path), 8);
         Quit();
         RemoveMedia();
     }
@@ -568,7 +711,7 @@ TEST_F(CrossAppAdsTest, AnIconLargerThanItsPlaceIsRefusedBeforeItIsDecoded) {
     for (const auto& test : cases) {
         SCOPED_TRACE(fmt::format("{} × {}{}", test.size.x, test.size.y, test.isOnDisk ? ", left on the disk" : ""));
         const auto picture = BlackPng(test.size);
-        PresetPlayer(4);
+        PresetPlayer(3);
         if (test.isOnDisk) {
             ASSERT_TRUE(platform::WriteBytes(options.dataFolder / "bubblebounce-icon.jpg", picture));
         }
@@ -586,17 +729,20 @@ TEST_F(CrossAppAdsTest, AnIconLargerThanItsPlaceIsRefusedBeforeItIsDecoded) {
             const auto refusal = fmt::format(
                 "Icon download failed: the picture is {} × {} pixels, more than the 1024 × 1024 that it is shown at",
                 test.size.x, test.size.y);
-            ASSERT_TRUE(WaitUntil([&] { return log.Take(refusal) == 1; }));
+            const auto givenUp = refusal + "; not asked for again while the list of apps stays the same";
+            ASSERT_TRUE(WaitUntil([&] { return !failures.empty() && failures.back().message == givenUp; }));
             EXPECT_EQ(WatchedBytes(), 0u);
-            const int requests = Server().RequestCount(IconPath);
+            EXPECT_EQ(Server().RequestCount(IconPath), 1);
             ExpectTheLevelToOpen();
-            EXPECT_TRUE(WaitUntil([&] { return log.Take(refusal) == 1; }, CrossAppAd::RetryDelay + 5));
-            EXPECT_EQ(Server().RequestCount(IconPath), requests + 1);
-            EXPECT_FALSE(Ad()->IsReady());
 
+            // Not even once the server has mended it: the list stays the same.
             Server().Restore(IconPath);
-            ASSERT_TRUE(WaitForAd(CrossAppAd::RetryDelay + 5));
-            EXPECT_EQ(Ad()->IconSprite()->Size(), Vector2(512));
+            afterFrame = {};
+            PlayAtTenFrames(600);
+            EXPECT_EQ(Server().RequestCount(IconPath), 1);
+            EXPECT_FALSE(Ad()->IsReady());
+            // The file left by an earlier run is told of as well.
+            EXPECT_EQ(log.Take(refusal), test.isOnDisk ? 2 : 1);
         }
         EXPECT_LT(usage::PeakMiB() - peak, 100);
         EXPECT_LT(longestFrame, usage::FrameBudgetMilliseconds);
@@ -627,7 +773,7 @@ TEST_F(CrossAppAdsTest, AMediumOverItsCapIsCutOffAndLeavesNothingBehind) {
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(test.name);
-        PresetPlayer(4);
+        PresetPlayer(3);
         Start();
         usage::ResetPeak();
         const double peak = usage::PeakMiB();
@@ -640,17 +786,70 @@ TEST_F(CrossAppAdsTest, AMediumOverItsCapIsCutOffAndLeavesNothingBehind) {
         EXPECT_EQ(WatchedBytes(), 0u);
         EXPECT_EQ(Server().RequestCount(test.path), 1);
         ExpectTheLevelToOpen();
-        EXPECT_TRUE(WaitUntil([&] { return log.Take(error) == 1; }, CrossAppAd::RetryDelay + 10));
-        EXPECT_EQ(Server().RequestCount(test.path), 2);
         EXPECT_LE(largestFile, std::uintmax_t(Cap));
         EXPECT_LT(longestFrame, usage::FrameBudgetMilliseconds);
         EXPECT_LT(usage::PeakMiB() - peak, 100);
 
-        // Mid-way through the next attempt, unless it was refused at once.
-        ASSERT_TRUE(WaitUntil([&] { return Server().RequestCount(test.path) == 3; }, CrossAppAd::RetryDelay + 5));
+        // An answer too large for what it is would be as large again.
+        afterFrame = {};
+        PlayAtTenFrames(600);
+        EXPECT_EQ(Server().RequestCount(test.path), 1);
+        EXPECT_LT(TimedQuit(), 1);
+
+        // Mid-way through the first attempt, unless it was refused at once.
+        Start();
+        Server().Serve(test.path, test.reply);
+        Server().Serve(ListPath, {.body = List({App(SampleApp)})});
+        ASSERT_TRUE(WaitUntil([&] { return Server().RequestCount(test.path) == 1; }));
         EXPECT_LT(TimedQuit(), 1);
         EXPECT_EQ(WatchedBytes(), 0u);
         log.Take(error);
+        RemoveMedia();
+    }
+    ExpectPlainFailureLines();
+}
+
+TEST_F(CrossAppAdsTest, AMediumRefusedForWhatItIsIsFetchedAgainOnlyForANewList) {
+    // The designers' list is in use until the server's comes.
+    options.configOverrides["CrossAppAdsConfig"] =
+        fmt::format(R"({{"crossAppConfigs": {}, "GreedyExplorationChance": 0}})",
+                    engine::Value::Parse(List({App(SampleApp)})).Find("crossAppConfigs")->ToJson());
+    options.configOverrides["LocalServices"] = R"({"http": {"maxDownloadBytes": 1048576}})";
+    const struct {
+        const char* name;
+        const char* path;
+        ServerReply reply;
+        const char* error;
+    } cases[] = {
+        {"an icon that is not a picture",
+         IconPath,
+         {.body = "<html>"},
+         "Icon download failed: the file is not a PNG or JPEG picture; not asked for again"},
+        {"an icon that does not decode",
+         IconPath,
+         {.body = BlackPng({64, 64}).substr(0, 60)},
+         "Icon download failed: the picture cannot be decoded; not asked for again"},
+        {"a video that is too long",
+         VideoPath,
+         {.body = std::string((1 << 20) + 1, 'v')},
+         "Video download failed: The answer is larger than 1 MiB, the most that is taken; not asked for again"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        PresetPlayer(3);
+        Start();
+        Server().Serve(ListPath, {.body = List({App(SampleApp)}) + std::string(9 << 20, ' ')});
+        Server().Serve(test.path, test.reply);
+        ASSERT_TRUE(WaitUntil([&] { return log.Take(test.error) == 1; }));
+        Wait(25);
+        EXPECT_EQ(Server().RequestCount(test.path), 1);
+        EXPECT_FALSE(Ad()->IsReady());
+
+        Server().Serve(ListPath, {.body = List({App(SampleApp)})});
+        Server().Restore(test.path);
+        EXPECT_TRUE(WaitForAd(30));
+        EXPECT_EQ(Server().RequestCount(test.path), 2);
+        Quit();
         RemoveMedia();
     }
     ExpectPlainFailureLines();

@@ -14,6 +14,8 @@ using Json = nlohmann::ordered_json;
 
 // Text from outside must not be able to exhaust the stack.
 constexpr int MaxDepth = 64;
+// What the parser read last is quoted in its error up to this length.
+constexpr std::size_t MaxQuotedBytes = 32;
 // Up to this many members, repeated keys are looked for one pair at a time.
 constexpr std::size_t SmallRecord = 16;
 
@@ -114,9 +116,14 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
-        const std::string_view what = error.what();
-        throw DataError("not valid JSON:" + std::string(what.substr(what.find(']') + 1)));
+    bool parse_error(std::size_t, const std::string& lastRead, const nlohmann::detail::exception& error) {
+        std::string what = error.what();
+        // What was read last may be a whole long text, in bytes that are not UTF-8; the line and column say where.
+        const bool isPlain = lastRead.size() <= MaxQuotedBytes &&
+                             std::ranges::all_of(lastRead, [](unsigned char c) { return c >= ' ' && c <= '~'; });
+        const auto quote = "; last read: '" + lastRead + "'";
+        if (const auto at = what.find(quote); at != std::string::npos && !isPlain) what.erase(at, quote.size());
+        throw DataError("not valid JSON:" + what.substr(what.find(']') + 1));
     }
 
     Value result;

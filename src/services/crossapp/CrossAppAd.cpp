@@ -14,17 +14,21 @@ engine::Routine CrossAppAd::DownloadData() {
     }
 
     co_await DownloadVideo(*videoFile);
+    if (videoPath.empty()) co_return;
     co_await DownloadIcon(*iconFile);
+    if (!iconSprite) co_return;
     isReady = true;
 }
 
 engine::Routine CrossAppAd::DownloadVideo(std::filesystem::path path) {
+    Backoff retry(RetryDelay);
     for (;;) {
         if (platform::FileExists(path)) {
             videoPath = path.string();
             engine::Log::Info("Video already downloaded: {0}", videoPath);
             co_return;
         }
+        if (refusedAddresses.contains(config.videoURL)) co_return;
 
         // The client writes a temporary file, and gives it the name only when the download is complete.
         const auto request = platform::Http().Download(config.videoURL, path);
@@ -35,33 +39,59 @@ engine::Routine CrossAppAd::DownloadVideo(std::filesystem::path path) {
             co_return;
         }
 
-        engine::Log::Failure("Video download failed: {0}", request.Error());
-        co_await engine::Seconds(RetryDelay);
+        const auto delay = Fail("Video", config.videoURL, request.Error(), request.IsTooLarge(), retry);
+        if (!delay) co_return;
+        co_await engine::Seconds(*delay);
     }
 }
 
 engine::Routine CrossAppAd::DownloadIcon(std::filesystem::path path) {
+    Backoff retry(RetryDelay);
     for (;;) {
-        std::string error;
         if (platform::FileExists(path)) {
-            error = TakeIcon(path);
+            const auto error = TakeIcon(path);
             if (error.empty()) {
                 engine::Log::Info("Icon already downloaded: {0}", path.string());
                 co_return;
             }
-        } else {
-            const auto request = platform::Http().Download(config.iconURL, path);
-            while (!request.IsDone()) co_await engine::NextFrame();
-            error = request.Succeeded() ? TakeIcon(path) : request.Error();
-            if (error.empty()) {
-                engine::Log::Info("Icon downloaded successfully to: {0}", path.string());
-                co_return;
-            }
+            // Left by an earlier run, and deleted now: the address is asked at once.
+            engine::Log::Failure("Icon download failed: {0}", error);
+        }
+        if (refusedAddresses.contains(config.iconURL)) co_return;
+
+        const auto request = platform::Http().Download(config.iconURL, path);
+        while (!request.IsDone()) co_await engine::NextFrame();
+        const auto error = request.Succeeded() ? TakeIcon(path) : request.Error();
+        if (error.empty()) {
+            engine::Log::Info("Icon downloaded successfully to: {0}", path.string());
+            co_return;
         }
 
-        engine::Log::Failure("Icon download failed: {0}", error);
-        co_await engine::Seconds(RetryDelay);
+        // A whole answer that is not a picture that can be shown is refused for what it is.
+        const bool isRefused = request.Succeeded() || request.IsTooLarge();
+        const auto delay = Fail("Icon", config.iconURL, error, isRefused, retry);
+        if (!delay) co_return;
+        co_await engine::Seconds(*delay);
     }
+}
+
+std::optional<float> CrossAppAd::Fail(std::string_view medium, const std::string& address, const std::string& error,
+                                      bool isRefused, Backoff& retry) {
+    if (isRefused) {
+        // The same address would give the same answer.
+        refusedAddresses.insert(address);
+        engine::Log::Failure("{} download failed: {}; not asked for again while the list of apps stays the same",
+                             medium, error);
+        return std::nullopt;
+    }
+    // What fails on the way, such as a server that is down, may come right, though not soon.
+    const bool isFirst = !retry.HasFailed();
+    const float delay = retry.NextDelay();
+    if (isFirst) {
+        engine::Log::Failure("{} download failed: {}; tried again in {} s of play, then less and less often", medium,
+                             error, delay);
+    }
+    return delay;
 }
 
 std::string CrossAppAd::TakeIcon(const std::filesystem::path& path) {

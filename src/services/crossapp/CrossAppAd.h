@@ -3,25 +3,29 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "engine/render/Handles.h"
 #include "engine/scene/Routine.h"
 #include "foundation/Vocabulary.h"
+#include "foundation/time/Backoff.h"
 #include "services/crossapp/CrossAppAdConfig.h"
 #include "services/crossapp/CrossAppAdsData.h"
 
 class CrossAppAd {
 public:
-    /// Seconds of game time between two attempts at a medium.
+    /// Seconds of game time between the first two attempts at a medium; each later wait is twice the one before.
     static constexpr float RetryDelay = 5;
     /// Pixels on a side. The popup shows the icon at most some 330 units wide, which is under 1024 pixels on any screen
     /// up to 2160 pixels wide; a larger picture would only take memory.
     static constexpr int LargestIcon = 1024;
 
-    /// `adData` must outlive the ad.
-    CrossAppAd(CrossAppAdConfig adConfig, CrossAppAdDataPersistent& adData)
-        : config(std::move(adConfig)), data(adData) {}
+    /// The addresses of media that were refused for what they are (too large, not a picture) are not asked for again;
+    /// the ad adds those that it refuses. `adData` and `refusedAddresses` must outlive the ad.
+    CrossAppAd(CrossAppAdConfig adConfig, CrossAppAdDataPersistent& adData, std::set<std::string>& refusedAddresses)
+        : config(std::move(adConfig)), data(adData), refusedAddresses(refusedAddresses) {}
 
     const CrossAppAdConfig& Config() const { return config; }
     CrossAppAdDataPersistent& Data() const { return data; }
@@ -31,8 +35,9 @@ public:
     /// None until the icon is on the device.
     const engine::SpritePtr& IconSprite() const { return iconSprite; }
 
-    /// The video, then the icon, each tried again until it comes. An app whose package name gives no file name
-    /// fetches nothing and never becomes ready. The ad must outlive the routine.
+    /// The video, then the icon, each tried again less and less often until it comes. An app whose package name gives
+    /// no file name, or one of whose media was refused, fetches nothing more and never becomes ready. The ad must
+    /// outlive the routine.
     engine::Routine DownloadData();
 
 private:
@@ -40,9 +45,14 @@ private:
     engine::Routine DownloadIcon(std::filesystem::path path);
     /// Empty when the icon is taken; otherwise why not. An icon that does not decode is deleted.
     std::string TakeIcon(const std::filesystem::path& path);
+    /// Says so, once for the medium, and gives the seconds to wait before the next attempt; none when the answer was
+    /// refused for what it is.
+    std::optional<float> Fail(std::string_view medium, const std::string& address, const std::string& error,
+                              bool isRefused, Backoff& retry);
 
     CrossAppAdConfig config;
     CrossAppAdDataPersistent& data;
+    std::set<std::string>& refusedAddresses;
     std::string videoPath;
     engine::SpritePtr iconSprite;
     bool isReady = false;

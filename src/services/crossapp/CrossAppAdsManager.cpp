@@ -43,6 +43,7 @@ engine::Routine CrossAppAdsManager::StartUp(Callback onInitialized) {
     Instance = *this;
     dataRuntime = {};
     dataPersistent = platform::Saves().Get<CrossAppAdsDataPersistent>(DataKey);
+    configRetry = Backoff(config.InitialRetryDelay);
 
     co_await engine::Seconds(config.InitializationDelay);
     co_await DownloadConfig();
@@ -73,22 +74,28 @@ engine::Routine CrossAppAdsManager::DownloadConfig() {
             engine::Log::Info("Loaded config successfully.");
             co_await ReadConfig(request.Text());
             if (!dataRuntime.IsConfigDownloaded) co_return;
+        } else if (request.IsTooLarge()) {
+            Refuse("it is larger than the most that is taken");
+            co_return;
         } else {
-            engine::Log::Info("Failed to load config. Keep trying.");
-            if (request.IsTooLarge()) {
-                Refuse("it is larger than the most that is taken");
-                co_return;
+            // A server that is down, a redirect that leads nowhere: the same answer is likely for a while.
+            const bool isFirst = !configRetry.HasFailed();
+            const float delay = configRetry.NextDelay();
+            if (isFirst) {
+                engine::Log::Info(
+                    "Failed to load config. Keep trying. {}; asked again in {} s, then less and less often",
+                    request.Error(), delay);
             }
-            co_await engine::RealSeconds(config.InitialRetryDelay);
+            co_await engine::RealSeconds(delay);
         }
     }
 }
 
 engine::Routine CrossAppAdsManager::AskAgainForConfig() {
-    // Each refusal doubles the wait, so that a list that is always too large is not fetched again and again.
-    for (float delay = config.InitialRetryDelay; !dataRuntime.IsConfigDownloaded;
-         delay = std::min(delay * 2, LongestRefusedRetryDelay)) {
-        co_await engine::RealSeconds(delay);
+    // The waits go on from those of the failures before, so that a list that is always too large is not fetched again
+    // and again.
+    while (!dataRuntime.IsConfigDownloaded) {
+        co_await engine::RealSeconds(configRetry.NextDelay());
         co_await DownloadConfig();
     }
     // A list that could not be parsed leaves the designers' list, and the choice, as they are.
@@ -144,8 +151,9 @@ engine::Routine CrossAppAdsManager::ReadConfig(std::string json) {
     std::optional<CrossAppAdsConfigDto> dto;
     try {
         dto = result.get();
-    } catch (const engine::DataError&) {
-        engine::Log::Error("Failed to parse CrossAppAdsConfig JSON.");
+    } catch (const engine::DataError& error) {
+        // Said in one line, as a server's answer that cannot be used is no fault of the game's.
+        engine::Log::Failure("Failed to parse CrossAppAdsConfig JSON: {}", error.what());
         dataRuntime.IsConfigDownloaded = true;
         co_return;
     }
@@ -154,6 +162,7 @@ engine::Routine CrossAppAdsManager::ReadConfig(std::string json) {
         co_return;
     }
     config.crossAppConfigs = std::move(dto->crossAppConfigs);
+    refusedMediaAddresses.clear();
     hasServerList = true;
     dataRuntime.IsConfigDownloaded = true;
 }
@@ -270,7 +279,8 @@ std::size_t CrossAppAdsManager::CalculateBestCandidate() {
 engine::Routine CrossAppAdsManager::CreateAd(std::size_t candidateIndex) {
     const auto& candidate = candidates.at(candidateIndex);
     // Held here as well, so that the ad outlives its download even when it is replaced meanwhile.
-    const auto ad = std::make_shared<CrossAppAd>(candidate, dataPersistent.GetData(candidate.packageName));
+    const auto ad =
+        std::make_shared<CrossAppAd>(candidate, dataPersistent.GetData(candidate.packageName), refusedMediaAddresses);
     currentCrossAppAd = ad;
     co_await ad->DownloadData();
 }

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
+#include "foundation/time/Backoff.h"
 #include "services/crossapp/CrossAppAd.h"
 #include "services/crossapp/CrossAppAdsConfig.h"
 #include "services/crossapp/CrossAppAdsData.h"
@@ -17,8 +20,6 @@ public:
     static constexpr auto DataKey = "CrossAppAds.Data";
     /// A list that names more apps than this is refused, like one that is too large.
     static constexpr std::size_t MaxApps = 1000;
-    /// Seconds of real time.
-    static constexpr float LongestRefusedRetryDelay = 3600;
 
     /// The top-level object of the downloaded list.
     struct CrossAppAdsConfigDto {
@@ -63,9 +64,9 @@ private:
     void OnFocusChanged(bool hasFocus) override;
 
     engine::Routine StartUp(Callback onInitialized);
-    /// Until the list has come or has been refused.
+    /// Until the list has come or has been refused; after a failure, less and less often.
     engine::Routine DownloadConfig();
-    /// After a refusal, less and less often.
+    /// After a refusal, less and less often still.
     engine::Routine AskAgainForConfig();
     /// A body that does not give a list leaves the designers' list in use.
     engine::Routine ReadConfig(std::string json);
@@ -95,6 +96,10 @@ private:
     /// Those of the running choice.
     std::vector<CrossAppAdConfig> candidates;
     engine::RoutineHandle choice;
+    /// Waits of real time between attempts at the list, from its first failure on.
+    Backoff configRetry{config.InitialRetryDelay};
+    /// Media refused for what they are; each list has its own.
+    std::set<std::string> refusedMediaAddresses;
     bool isReady = false;
     bool isConfigRefused = false;
     bool hasServerList = false;
