@@ -22,11 +22,15 @@ struct Request {
     std::uint64_t seed = 1;
     std::string mode = "holes";
     std::string dataFolder;
+    std::string configFolder;
     std::string shotsFolder;
     std::vector<int> size{540, 960};
     int framesPerSecond = 60;
     int maxRounds = 12;
     float monkeyMinutes = 0;
+    float idleMinutes = 0;
+    /// Errors that contain it are expected, as from a server that is set to fail.
+    std::string expectedError;
 };
 
 void Play(const Request& request) {
@@ -37,8 +41,14 @@ void Play(const Request& request) {
     player.options.screenSize = platform::WindowLayout{screen, screen}.GetViewport().size;
     player.input.seconds = 1.0f / static_cast<float>(request.framesPerSecond);
     if (!request.dataFolder.empty()) player.options.dataFolder = request.dataFolder;
+    if (!request.configFolder.empty()) player.options.configFolder = request.configFolder;
     player.Start();
 
+    if (request.idleMinutes > 0) {
+        const double start = Time::Now();
+        player.Wait(request.idleMinutes * 60);
+        fmt::print("idle: {:.0f} s of game time\n", Time::Now() - start);
+    }
     if (request.monkeyMinutes > 0) Monkey(player, request.seed).Play(request.monkeyMinutes);
 
     Bot bot(player, {.prefersStairs = request.mode == "stairs", .isCurious = true});
@@ -60,7 +70,8 @@ void Play(const Request& request) {
                });
     };
     const bool isTouring = !request.levels && !request.shotsFolder.empty();
-    for (int i = 0; isTouring ? !isSeenAll() : i < request.levels.value_or(1); ++i) {
+    const int levels = request.levels.value_or(request.idleMinutes > 0 ? 0 : 1);
+    for (int i = 0; isTouring ? !isSeenAll() : i < levels; ++i) {
         if (i == MaxShotLevels) throw std::runtime_error("Some themes or screens were never reached");
         const auto [level, rounds] = bot.PlayLevel();
         fmt::print("level {}: {} rounds ({} objects, {} tweens, {} listeners, {:.0f} MiB)\n", level, rounds,
@@ -72,6 +83,9 @@ void Play(const Request& request) {
             throw std::runtime_error("That is too many rounds");
     }
     player.Quit();
+    if (!request.expectedError.empty()) {
+        fmt::print("expected errors: {}\n", player.log.Take(request.expectedError));
+    }
     if (!player.log.IsClean()) throw std::runtime_error(player.log.Report());
 }
 
@@ -87,6 +101,7 @@ int main(int argc, char** argv) try {
     app.add_option("--mode", request.mode, "The stairs are taken once they are open")
         ->check(CLI::IsMember({"holes", "stairs"}));
     app.add_option("--data-dir", request.dataFolder, "Keep the saves here; a fresh temporary folder otherwise");
+    app.add_option("--config-dir", request.configFolder, "The folder of settings (default: the game's own)");
     app.add_option("--shots", request.shotsFolder,
                    "Render a picture of each screen, theme and moment into this folder");
     app.add_option("--size", request.size, "Of the screen, as WxH")
@@ -96,6 +111,11 @@ int main(int argc, char** argv) try {
     app.add_option("--fps", request.framesPerSecond)->check(CLI::Range(10, 1000));
     app.add_option("--max-rounds", request.maxRounds, "Fail when a level takes more");
     app.add_option("--monkey", request.monkeyMinutes, "First do random things for this many minutes of game time");
+    app.add_option("--idle", request.idleMinutes,
+                   "First leave the game alone for this many minutes of game time; then play no level unless --levels "
+                   "is given");
+    app.add_option("--expect-errors", request.expectedError,
+                   "Errors that contain this text are expected, and only counted");
     CLI11_PARSE(app, argc, argv);
 
     Play(request);

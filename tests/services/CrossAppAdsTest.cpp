@@ -1,7 +1,11 @@
 #include <chrono>
+#include <csignal>
 #include <thread>
 
+#include <fcntl.h>
 #include <fmt/chrono.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "content/standins/ReminderToast.h"
 #include "engine/canvas/CanvasSystem.h"
@@ -18,6 +22,7 @@
 #include "services/crossapp/CrossAppAdsPopup.h"
 #include "services/updates/InAppUpdatesService.h"
 #include "support/AdsTest.h"
+#include "support/TemporaryFolder.h"
 #include "support/Usage.h"
 
 namespace {
@@ -1083,6 +1088,175 @@ TEST_F(CrossAppAdsTest, TextsFromOutsideStayInTheirBoxesAndAreSetOnlyOnce) {
         for (const auto* label : Get<content::ReminderToast>().Object().FindAllInChildren<engine::Label>()) {
             expectInBox(*label);
         }
+    }
+}
+
+namespace {
+
+/// The built programs, started from outside and pointed through their settings at a server on loopback that answers
+/// badly.
+class CrossAppAdsProgramTest : public testing::Test {
+protected:
+    struct Run {
+        pid_t pid = -1;
+        std::filesystem::path output;
+    };
+
+    /// The three ways in which a medium can fail forever, each under a path of its own.
+    static constexpr std::array Hostilities{"endless-video", "huge-icon", "redirect-loop"};
+
+    CrossAppAdsProgramTest() {
+        origin = server.Route("https://tavrono.example", {});
+        origin.pop_back();
+    }
+
+    /// The promotion list at `/<name>/list`, of one app whose video and icon are `/<name>/video.mp4` and
+    /// `/<name>/icon.jpg`, one of which fails as the name says.
+    std::filesystem::path ServeHostile(const std::string& name, const std::string& hostility) {
+        const auto base = "/" + name;
+        server.Serve(base + "/list",
+                     {.body = List({fmt::format(R"({{"packageName": "com.example.{}", "iconURL": "{}{}/icon.jpg", )"
+                                                R"("videoURL": "{}{}/video.mp4"}})",
+                                                name, origin, base, origin, base)})});
+        ServerReply video{.body = engine::ReadFile(engine::AssetPath("server/bubblebounce-video.mp4"))};
+        ServerReply icon{.body = engine::ReadFile(engine::AssetPath("server/bubblebounce-icon.jpg"))};
+        if (hostility == "endless-video") video = {.fault = ServerReply::Fault::Endless};
+        if (hostility == "huge-icon") icon = {.body = BlackPng({16000, 16000})};
+        if (hostility == "redirect-loop") {
+            video = {302, "", {{"Location", base + "/loop"}}};
+            server.Serve(base + "/loop", {302, "", {{"Location", base + "/loop"}}});
+        }
+        server.Serve(base + "/video.mp4", video);
+        server.Serve(base + "/icon.jpg", icon);
+
+        // The game's own settings, but for where the list is.
+        const auto config = folder.Path() / name / "config";
+        std::filesystem::create_directories(config);
+        std::filesystem::copy(engine::ShippedFolder() / "config", config, std::filesystem::copy_options::recursive);
+        auto settings = engine::Value::Parse(engine::ReadFile(config / "CrossAppAdsConfig.json"));
+        settings.Set("ConfigURL", engine::Value{origin + base + "/list"});
+        EXPECT_TRUE(platform::WriteBytes(config / "CrossAppAdsConfig.json", settings.ToJson()));
+        return config;
+    }
+
+    /// The path of the medium that fails.
+    static std::string FailingPath(const std::string& name, const std::string& hostility) {
+        return "/" + name + (hostility == "huge-icon" ? "/icon.jpg" : "/video.mp4");
+    }
+
+    /// A program of the build, with its output in a file.
+    Run Launch(const std::string& name, const std::string& program, const std::vector<std::string>& arguments,
+               const std::vector<std::string>& environment = {}) {
+        const auto path = std::filesystem::read_symlink("/proc/self/exe").parent_path() / program;
+        EXPECT_TRUE(std::filesystem::exists(path)) << "build " << program << " first";
+        const Run run{.output = folder.Path() / (name + ".log")};
+
+        // Made before the fork: the child may only call what is safe among the server's threads.
+        std::vector<std::string> texts{path.string()};
+        texts.insert(texts.end(), arguments.begin(), arguments.end());
+        std::vector<char*> argv;
+        for (auto& text : texts) argv.push_back(text.data());
+        argv.push_back(nullptr);
+        std::vector<std::string> variables = environment;
+        for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+        std::vector<char*> envp;
+        for (auto& variable : variables) envp.push_back(variable.data());
+        envp.push_back(nullptr);
+
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int file = open(run.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            dup2(file, STDOUT_FILENO);
+            dup2(file, STDERR_FILENO);
+            execve(argv[0], argv.data(), envp.data());
+            _exit(127);
+        }
+        return {pid, run.output};
+    }
+
+    /// The exit status, or none when it took longer than `seconds` and was killed.
+    static std::optional<int> WaitFor(const Run& run, double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        for (;;) {
+            int status = 0;
+            if (waitpid(run.pid, &status, WNOHANG) == run.pid) {
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            if (std::chrono::steady_clock::now() > end) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        kill(run.pid, SIGKILL);
+        waitpid(run.pid, nullptr, 0);
+        return std::nullopt;
+    }
+
+    TemporaryFolder folder;
+    platform::MakerServer server;
+    std::string origin;
+};
+
+}  // namespace
+
+TEST_F(CrossAppAdsProgramTest, AHostileServerGetsAFewRequestsInTenMinutesOfPlay) {
+    // The bot's game has a given clock, which goes through ten minutes in a few seconds.
+    std::vector<Run> runs;
+    for (const std::string hostility : Hostilities) {
+        const auto name = "playtest-" + hostility;
+        const auto config = ServeHostile(name, hostility);
+        runs.push_back(Launch(name, "playtest",
+                              {"--config-dir", config.string(), "--data-dir", (folder.Path() / name / "data").string(),
+                               "--idle", "10", "--expect-errors", " download failed: "}));
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const std::string hostility = Hostilities[i];
+        SCOPED_TRACE(hostility);
+        const auto name = "playtest-" + hostility;
+        EXPECT_EQ(WaitFor(runs[i], 500), 0);
+        const auto output = engine::ReadFile(runs[i].output);
+        EXPECT_THAT(output, HasSubstr("idle: 600 s of game time")) << output;
+        // The line of the refusal, or that of the first failure.
+        EXPECT_THAT(output, HasSubstr("expected errors: 1")) << output;
+
+        const int requests = server.RequestCount(FailingPath(name, hostility));
+        fmt::print("{}: {} requests for the medium, {} for its redirects\n", hostility, requests,
+                   server.RequestCount("/" + name + "/loop"));
+        EXPECT_GE(requests, 1);
+        // A medium refused for what it is is asked for once; one that fails on the way 0, 5, 15, 35, 75, 155 and 315
+        // s after the first attempt.
+        EXPECT_LE(requests, hostility == "redirect-loop" ? 7 : 1);
+    }
+}
+
+TEST_F(CrossAppAdsProgramTest, TheGameEndsWithinASecondOfSigtermWhileAHostileServerAnswers) {
+    // In the window of the graphics driver that needs no display, whose own leaks are no concern of the game's.
+    const std::vector<std::string> environment{"SDL_VIDEODRIVER=offscreen", "ASAN_OPTIONS=detect_leaks=0"};
+    std::vector<Run> runs;
+    for (const std::string hostility : Hostilities) {
+        const auto name = "window-" + hostility;
+        const auto config = ServeHostile(name, hostility);
+        runs.push_back(Launch(name, "brimo-merge",
+                              {"--config-dir", config.string(), "--data-dir", (folder.Path() / name / "data").string(),
+                               "--size", "360x640"},
+                              environment));
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const std::string hostility = Hostilities[i];
+        SCOPED_TRACE(hostility);
+        const auto path = FailingPath("window-" + hostility, hostility);
+        // The game asks for the list after 8 s of play.
+        for (int wait = 0; wait < 30'000 && server.RequestCount(path) == 0; ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_GE(server.RequestCount(path), 1);
+
+        kill(runs[i].pid, SIGTERM);
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_EQ(WaitFor(runs[i], 5), 0);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        fmt::print("{}: ended {:.3f} s after SIGTERM\n", hostility, seconds);
+        EXPECT_LT(seconds, 1);
+        const auto output = engine::ReadFile(runs[i].output);
+        EXPECT_THAT(output, testing::Not(testing::AnyOf(HasSubstr("exception"), HasSubstr("Sanitizer")))) << output;
     }
 }
 
