@@ -36,6 +36,7 @@ constexpr auto ListPath = "/crossAppAds/php/handler.php";
 constexpr auto IconPath = "/media/bubblebounce-icon.jpg";
 constexpr auto VideoPath = "/media/bubblebounce-video.mp4";
 constexpr auto SampleApp = "com.tavrono.bubblebounce";
+const ServerReply IntoTheLoop{302, "", {{"Location", "/loop"}}};
 
 /// A record of the list for an app whose media are the sample app's.
 std::string App(const std::string& packageName, const std::string& extra = "") {
@@ -122,11 +123,8 @@ protected:
         });
     }
 
-    /// Each attempt at `path` is sent round in circles by the server until the client gives up.
-    void ServeRedirectLoop(const std::string& path) const {
-        Server().Serve(path, {302, "", {{"Location", "/loop"}}});
-        Server().Serve("/loop", {302, "", {{"Location", "/loop"}}});
-    }
+    /// A request sent into the loop goes round in circles until the client gives up.
+    void ServeTheLoop() const { Server().Serve("/loop", IntoTheLoop); }
 
     /// A failed download is an everyday event, told in one line, not a fault that a stack trace would point to.
     void ExpectPlainFailureLines() const {
@@ -456,36 +454,26 @@ TEST_F(CrossAppAdsTest, TheListIsAskedForUntilItComesAndABadOneKeepsTheDesigners
 }
 
 TEST_F(CrossAppAdsTest, AListThatKeepsFailingIsAskedForLessAndLessOften) {
-    const struct {
-        const char* name;
-        std::function<void()> serve;
-    } cases[] = {
-        {"status 500",
-         [&] {
-             Server().Serve(ListPath, {500, "broken"});
-         }},
-        {"redirect loop", [&] { ServeRedirectLoop(ListPath); }},
-        {"redirect to a file",
-         [&] {
-             Server().Serve(ListPath, {302, "", {{"Location", "file:///etc/passwd"}}});
-         }},
+    const std::pair<const char*, ServerReply> cases[] = {
+        {"status 500", {500, "broken"}},
+        {"redirect loop", IntoTheLoop},
+        {"redirect to a file", {302, "", {{"Location", "file:///etc/passwd"}}}},
     };
-    for (const auto& test : cases) {
-        SCOPED_TRACE(test.name);
+    for (const auto& [name, reply] : cases) {
+        SCOPED_TRACE(name);
         listFailures.clear();
-        PresetPlayer(4);
+        PresetPlayer(3);
         Start();
-        test.serve();
+        Server().Serve(ListPath, reply);
+        ServeTheLoop();
         // The first attempt 8 s after the start, and the next ones 5, 15, 35, 75, 155 and 315 s after it.
-        input.seconds = 0.1f;
-        Wait(8 + 35 - 1.5f);
+        PlayAtTenFrames(8 + 35 - 1.5f);
         EXPECT_EQ(Server().RequestCount(ListPath), 3);
-        Wait(2);
+        PlayAtTenFrames(2);
         EXPECT_EQ(Server().RequestCount(ListPath), 4);
-        Wait(600 - 8 - 35);
+        PlayAtTenFrames(600 - 8 - 35);
         EXPECT_EQ(Server().RequestCount(ListPath), 7);
         EXPECT_EQ(listFailures.size(), 1u);
-        input.seconds = 1 / 60.0f;
         Quit();
     }
 }
@@ -645,26 +633,22 @@ TEST_F(CrossAppAdsTest, AMediumThatFailsIsFetchedAgainLessAndLessOftenOnGameTime
     const struct {
         const char* name;
         const char* path;
-        std::function<void()> serve;
+        ServerReply reply;
         const char* error;
     } cases[] = {
-        {"video status 500", VideoPath,
-         [&] {
-             Server().Serve(VideoPath, {500, "broken"});
-         },
-         "Video download failed: HTTP status 500"},
-        {"video cut off", VideoPath,
-         [&] { Server().Serve(VideoPath, {.body = std::string(4000, 'v'), .fault = ServerReply::Fault::CutOff}); },
+        {"video status 500", VideoPath, {500, "broken"}, "Video download failed: HTTP status 500"},
+        {"video cut off",
+         VideoPath,
+         {.body = std::string(4000, 'v'), .fault = ServerReply::Fault::CutOff},
          "Video download failed: transfer closed"},
-        {"icon cut off", IconPath,
-         [&] { Server().Serve(IconPath, {.body = std::string(4000, 'i'), .fault = ServerReply::Fault::CutOff}); },
+        {"icon cut off",
+         IconPath,
+         {.body = std::string(4000, 'i'), .fault = ServerReply::Fault::CutOff},
          "Icon download failed: transfer closed"},
-        {"video redirect loop", VideoPath, [&] { ServeRedirectLoop(VideoPath); },
-         "Video download failed: Maximum (8) redirects followed"},
-        {"icon redirect to a file", IconPath,
-         [&] {
-             Server().Serve(IconPath, {302, "", {{"Location", "file:///etc/passwd"}}});
-         },
+        {"video redirect loop", VideoPath, IntoTheLoop, "Video download failed: Maximum (8) redirects followed"},
+        {"icon redirect to a file",
+         IconPath,
+         {302, "", {{"Location", "file:///etc/passwd"}}},
          R"(Icon download failed: Protocol "file" not supported)"},
     };
     for (const auto& test : cases) {
@@ -672,7 +656,8 @@ TEST_F(CrossAppAdsTest, AMediumThatFailsIsFetchedAgainLessAndLessOftenOnGameTime
         PresetPlayer(3);
         Start();
         Server().Serve(ListPath, {.body = List({App(SampleApp)})});
-        test.serve();
+        Server().Serve(test.path, test.reply);
+        ServeTheLoop();
         ASSERT_TRUE(WaitUntil([&] { return Server().RequestCount(test.path) == 1; }));
         Wait(0.5f);
         EXPECT_EQ(log.Take(test.error), 1);
@@ -1149,7 +1134,7 @@ protected:
                const std::vector<std::string>& environment = {}) {
         const auto path = std::filesystem::read_symlink("/proc/self/exe").parent_path() / program;
         EXPECT_TRUE(std::filesystem::exists(path)) << "build " << program << " first";
-        const Run run{.output = folder.Path() / (name + ".log")};
+        const auto output = folder.Path() / (name + ".log");
 
         // Made before the fork: the child may only call what is safe among the server's threads.
         std::vector<std::string> texts{path.string()};
@@ -1165,13 +1150,13 @@ protected:
 
         const pid_t pid = fork();
         if (pid == 0) {
-            const int file = open(run.output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(file, STDOUT_FILENO);
             dup2(file, STDERR_FILENO);
             execve(argv[0], argv.data(), envp.data());
             _exit(127);
         }
-        return {pid, run.output};
+        return {pid, output};
     }
 
     /// The exit status, or none when it took longer than `seconds` and was killed.

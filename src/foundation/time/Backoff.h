@@ -1,6 +1,6 @@
 // The waits between attempts at something that keeps failing, such as a download: the first wait, then each twice the
-// one before, up to an hour. A server that always fails the same way then costs a dozen requests an hour, not one every
-// few seconds, and the log tells of the failure once.
+// one before, up to an hour. A server that always fails the same way then costs about ten requests in the first hour
+// and one an hour after, not one every few seconds; and the first failure, told apart, is the one to log.
 #pragma once
 
 #include <algorithm>
