@@ -89,6 +89,8 @@ void Bot::PlayUntil(const std::function<bool()>& isDone) {
     double lastProgress = Time::UnscaledNow();
     while (!isDone()) {
         const int roundsBefore = rounds;
+        // Like a person, it reacts to what has come up, not with a hurried tap that a screen going away would hold.
+        while (engine::EventSystem::Current().IsHolding()) player.Step();
         buttons = player.Buttons();
         if (!AnswerCovers() && !AnswerWindows() && !UseMenu() && !FightBoss() && !UseHud())
             player.Wait(ReactionSeconds);

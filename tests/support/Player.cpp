@@ -165,11 +165,12 @@ bool Player::CanClick(std::string_view name) const {
 }
 
 void Player::Tap(std::string_view name) {
-    // A button that is still flying in would slip from under the pointer.
+    // A button that is still flying in would slip from under the pointer, and a screen that has just gone away holds
+    // the presses that follow it.
     std::optional<Vector2> pixel;
     const auto standsStill = [&] {
         const auto before = std::exchange(pixel, FindButton(name));
-        return pixel && before && glm::distance(*pixel, *before) < 2;
+        return pixel && before && glm::distance(*pixel, *before) < 2 && !engine::EventSystem::Current().IsHolding();
     };
     if (!WaitUntil(standsStill, 5))
         throw std::runtime_error(fmt::format("No button \"{}\" to press. {}", name, DescribeScreen()));

@@ -75,7 +75,8 @@ public:
     bool CanPress(std::string_view name) const { return FindButton(name).has_value(); }
     /// The same, and not greyed out.
     bool CanClick(std::string_view name) const;
-    /// Waits up to five seconds for the button. Throws, with a list of what is on screen, when it does not come.
+    /// Waits up to five seconds for the button to stand still and take presses. Throws, with a list of what is on
+    /// screen, when it does not come.
     void Tap(std::string_view name);
     /// Whether a visible label contains the text.
     bool Sees(std::string_view text) const;

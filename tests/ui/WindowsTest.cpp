@@ -1,3 +1,4 @@
+#include "engine/canvas/EventSystem.h"
 #include "ui/InterfaceTest.h"
 #include "ui/popups/HideWithWindow.h"
 #include "ui/popups/LockedButtonInfoShower.h"
@@ -183,8 +184,10 @@ TEST_F(WindowsTest, HintsAndDimmedPopupsCloseByTheirButtons) {
     Wait(0.5f);
     EXPECT_FLOAT_EQ(popup.dimmer->Alpha(), 0.9f);
     Tap(*hint.closeButton);
-    Tap(*popup.closeButton);
     EXPECT_TRUE(hint.IsHidden());
+    // Its going away holds the next press a moment.
+    Wait(engine::EventSystem::HoldSeconds);
+    Tap(*popup.closeButton);
 
     Wait(2);
     EXPECT_FALSE(hint.IsShown());

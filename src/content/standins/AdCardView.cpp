@@ -4,6 +4,7 @@
 
 #include "content/SharedEffects.h"
 #include "content/kit/Panels.h"
+#include "engine/canvas/EventSystem.h"
 #include "platform/local/StandIns.h"
 
 namespace content {
@@ -69,6 +70,9 @@ void AdCardView::BuildButtons() {
 
 void AdCardView::OnUpdate() {
     const auto& ads = platform::Local().ads;
+    // A hurried second tap on the way out of an ad must not press what the card uncovers.
+    const bool isShownCardGone = !ads.Card() || shownNumber != ads.told.cardCount;
+    if (screen->IsActive() && isShownCardGone) engine::EventSystem::Current().HoldPresses();
     screen->SetActive(ads.Card().has_value());
     if (!ads.Card()) return;
 

@@ -1,6 +1,7 @@
 #include "content/standins/SystemDialogView.h"
 
 #include "content/kit/Panels.h"
+#include "engine/canvas/EventSystem.h"
 #include "platform/local/StandIns.h"
 #include "screens/tasks/ShareManager.h"
 
@@ -56,6 +57,8 @@ void SystemDialogView::Build() {
 
 void SystemDialogView::OnUpdate() {
     const auto& dialogs = platform::Local().dialogs;
+    // A hurried second tap on an answer must not press what the dialog uncovers, nor answer the next one.
+    if (screen->IsActive() && shownNumber != dialogs.AnsweredCount()) engine::EventSystem::Current().HoldPresses();
     screen->SetActive(dialogs.Current() != nullptr);
     if (!dialogs.Current() || shownNumber == dialogs.AnsweredCount()) return;
 

@@ -66,6 +66,7 @@ void CanvasSystem::Collect(const Canvas& canvas, const Matrix& toList, DrawList&
 }
 
 void CanvasSystem::SendPointerEvents() {
+    events.NotePress();
     const bool isPressTaken = immediateGui.BeginFrame();
     if (!isPressTaken) events.SendEvents();
 }

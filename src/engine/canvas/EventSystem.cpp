@@ -59,9 +59,25 @@ std::vector<InterfaceHit> EventSystem::Raycast(Vector2 screenPoint) {
     return hits;
 }
 
+void EventSystem::HoldPresses() {
+    holdEnd = std::max(holdEnd, Time::UnscaledNow() + HoldSeconds);
+}
+
+bool EventSystem::IsHolding() const {
+    return Time::UnscaledNow() < holdEnd;
+}
+
+void EventSystem::NotePress() {
+    if (Input::WasMousePressed()) {
+        isPressHeld = IsHolding();
+    } else if (!Input::IsMouseHeld() && !Input::WasMouseReleased()) {
+        isPressHeld = false;
+    }
+}
+
 void EventSystem::SendEvents() {
     if (!press) {
-        if (isEnabled && Input::WasMousePressed()) BeginPress();
+        if (isEnabled && !isPressHeld && Input::WasMousePressed()) BeginPress();
     } else if (!isEnabled || IsTouchCancelled()) {
         EndPress(true);
     } else {

@@ -26,6 +26,18 @@ public:
     bool IsEnabled() const { return isEnabled; }
     void SetEnabled(bool enabled) { isEnabled = enabled; }
 
+    /// Real seconds that a screen's going away holds new presses.
+    static constexpr float HoldSeconds = 0.25f;
+
+    /// A screen that took the pointer has gone: a press that begins within HoldSeconds from now reaches nothing,
+    /// neither on its way down nor in its drag or release. A hurried second tap meant the screen, not what it
+    /// uncovered.
+    void HoldPresses();
+    /// Whether new presses are held now.
+    bool IsHolding() const;
+    /// Whether the press under way began while presses were held, from the frame of its press to that of its release.
+    bool IsPressHeld() const { return isPressHeld; }
+
     /// The raycast targets under a screen pixel, top first.
     static std::vector<InterfaceHit> Raycast(Vector2 screenPoint);
 
@@ -40,6 +52,8 @@ private:
         bool isDragging = false;
     };
 
+    /// Runs in every frame, also when the developers' overlay takes the press.
+    void NotePress();
     void SendEvents();
     void BeginPress();
     void FollowPointer();
@@ -50,6 +64,8 @@ private:
 
     bool isEnabled = true;
     std::optional<Press> press;
+    double holdEnd = 0;
+    bool isPressHeld = false;
 };
 
 }  // namespace engine

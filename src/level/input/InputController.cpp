@@ -40,7 +40,8 @@ void InputController::OnUpdate() {
         flags = {};
     } else if (!IsBlocked()) {
         ResetInput();
-        DetectInput();
+        // A press that began as a screen went away reaches the board no more than the interface.
+        if (!EventSystem::Current().IsPressHeld()) DetectInput();
     }
     GetMouseDelta();
     DetectSwipe();

@@ -1,5 +1,6 @@
 #include "merge/collection/CollectionItemWindow.h"
 
+#include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Label.h"
 #include "engine/data/Fields.h"
@@ -47,6 +48,8 @@ void CollectionItemWindow::Open() {
 }
 
 void CollectionItemWindow::Close() {
+    // The dimmer is up while the viewer is open. A hurried second tap must not open the item under the close button.
+    if (dimmer->Object().IsActive()) engine::EventSystem::Current().HoldPresses();
     tween::Kill(*this);
     tween::Scale(Object(), 0, AnimationSeconds).SetId(*this).OnComplete([this] { CloseNow(); });
     HideDimmer();

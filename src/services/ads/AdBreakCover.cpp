@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/EventSystem.h"
 #include "engine/data/Fields.h"
 #include "level/input/PlayerController.h"
 #include "services/ads/LevelPlayManager.h"
@@ -73,6 +74,8 @@ void AdBreakCover::Close() {
     if (!isOpen) return;
 
     isOpen = false;
+    // A hurried second tap on the continue button must not press what the cover uncovers.
+    engine::EventSystem::Current().HoldPresses();
     FadeTo(0).OnComplete([this] { Object().SetActive(false); });
     wereControlsEnabledOnOpen ? PlayerController::Instance->Enable() : PlayerController::Instance->Disable();
     StopAutoClose();
@@ -80,6 +83,7 @@ void AdBreakCover::Close() {
 }
 
 void AdBreakCover::CloseNow() {
+    if (isOpen) engine::EventSystem::Current().HoldPresses();
     isOpen = false;
     tween::Kill(*this);
     canvasGroup->SetAlpha(0);

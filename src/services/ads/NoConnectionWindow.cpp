@@ -1,6 +1,7 @@
 #include "services/ads/NoConnectionWindow.h"
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/EventSystem.h"
 
 namespace {
 
@@ -14,15 +15,21 @@ void NoConnectionWindow::Show() {
 }
 
 void NoConnectionWindow::Hide() {
+    HoldPressesIfShown();
     isShown = false;
     FadeTo(0).OnComplete([this] { HideNow(); });
 }
 
 void NoConnectionWindow::HideNow() {
+    HoldPressesIfShown();
     isShown = false;
     tween::Kill(*this);
     Object().SetActive(false);
     canvasGroup->SetAlpha(0);
+}
+
+void NoConnectionWindow::HoldPressesIfShown() const {
+    if (isShown) engine::EventSystem::Current().HoldPresses();
 }
 
 tween::Tween NoConnectionWindow::FadeTo(float alpha) {

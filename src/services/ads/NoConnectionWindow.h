@@ -18,6 +18,8 @@ public:
 
 private:
     void OnWake() override { Instance = *this; }
+    /// Taps meant for the notice must not land on the game that it uncovers.
+    void HoldPressesIfShown() const;
     tween::Tween FadeTo(float alpha);
 
     bool isShown = false;

@@ -1,6 +1,7 @@
 #include "ui/popups/HintPopup.h"
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/EventSystem.h"
 #include "ui/buttons/HyperCasualButton.h"
 
 namespace {
@@ -30,6 +31,8 @@ void HintPopup::ShowNow() {
 }
 
 void HintPopup::Hide() {
+    // A hurried second tap on the close button must not reach the board under the hint.
+    if (!isHidden) engine::EventSystem::Current().HoldPresses();
     isHidden = true;
     tween::Kill(*canvasGroup);
     tween::Fade(*canvasGroup, 0, fadeDuration).SetId(*canvasGroup).OnComplete([this] { HideNow(); });

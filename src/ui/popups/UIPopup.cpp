@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/EventSystem.h"
 #include "services/application/TimeControllerMediator.h"
 #include "ui/buttons/HyperCasualButton.h"
 
@@ -50,6 +51,7 @@ void UIPopup::Show() {
 }
 
 void UIPopup::Hide() {
+    HoldPressesIfOpen();
     isOpen = false;
     NewTransition().Append(tween::Fade(*canvasGroup, 0, FadeOutTime)).OnComplete([this] {
         SetTakesInput(false);
@@ -62,6 +64,7 @@ void UIPopup::Hide() {
 }
 
 void UIPopup::HideNow() {
+    HoldPressesIfOpen();
     isOpen = false;
     SetTakesInput(false);
     tween::Kill(*this);
@@ -70,6 +73,10 @@ void UIPopup::HideNow() {
 
     OnClosed.Raise();
     OnHide();
+}
+
+void UIPopup::HoldPressesIfOpen() const {
+    if (isOpen) engine::EventSystem::Current().HoldPresses();
 }
 
 tween::Tween UIPopup::NewTransition() {

@@ -48,6 +48,8 @@ protected:
 private:
     static inline std::vector<Ref<UIPopup>> popups;
 
+    /// A hurried second tap on the way out must not press what the popup uncovers.
+    void HoldPressesIfOpen() const;
     tween::Tween NewTransition();
     void TryPauseTime();
     void SetTakesInput(bool takesInput);

@@ -1,5 +1,6 @@
 #include "ui/popups/WindowPopup.h"
 
+#include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
 #include "ui/buttons/HyperCasualButton.h"
 
@@ -29,6 +30,8 @@ void WindowPopup::Open() {
 }
 
 void WindowPopup::Close() {
+    // The dimmer is up while the popup is open. A hurried second tap must not press what the popup uncovers.
+    if (dimmer->Object().IsActive()) engine::EventSystem::Current().HoldPresses();
     tween::Kill(*this);
     tween::Scale(Object(), 0.0f, StepTime).SetId(*this).OnComplete([this] { CloseNow(); });
     HideDimmer();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/EventSystem.h"
 #include "foundation/math/EasingFunctionsSingle.h"
 
 namespace {
@@ -78,6 +79,8 @@ void UIWindow::FinishOpening() {
 }
 
 void UIWindow::FinishClosing() {
+    // A hurried second tap on the way out must not press what the window uncovers, nor the window that comes next.
+    if (isOpen) engine::EventSystem::Current().HoldPresses();
     isOpen = false;
     RemoveEvents();
     Close();
