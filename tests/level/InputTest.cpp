@@ -82,6 +82,16 @@ TEST_F(InputTest, AHoldHasOneSwipeAndASlowDragNone) {
     }
 }
 
+TEST_F(InputTest, APressThatBeginsWhilePressesAreHeldSetsNoFlagToItsRelease) {
+    engine::EventSystem::Current().HoldPresses();
+    EXPECT_EQ(AfterMouse(OnScene, true), "");
+    EXPECT_EQ(AfterMouse(OnScene + Vector2(40, 0), true), "");
+    Wait(engine::EventSystem::HoldSeconds);
+    EXPECT_EQ(AfterMouse(OnScene + Vector2(80, 0), true), "");
+    EXPECT_EQ(AfterMouse(OnScene, false), "");
+    EXPECT_EQ(AfterMouse(OnScene, true), "down");
+}
+
 TEST_F(InputTest, WithABlockerOnlyInputOverItCounts) {
     pointer.SetBlocker(button);
     EXPECT_EQ(AfterMouse(OnScene, true), "");

@@ -1,5 +1,6 @@
 #include "support/BoardWatch.h"
 
+#include "engine/canvas/EventSystem.h"
 #include "level/CurrencyController.h"
 #include "level/Level.h"
 #include "level/LevelController.h"
@@ -109,6 +110,10 @@ void BoardWatch::AfterFrame() {
     const Counts counts{game->picked.Count(), game->dropped.Count(), game->merged.Count(), game->bought.Count(),
                         game->rewarded.Count() + game->questsCompleted.Count()};
     if (last.isHeld && now.isHeld) Check(now, counts);
+    if (engine::EventSystem::Current().IsPressHeld() && counts.picks != game->counts.picks) {
+        throw std::runtime_error(
+            fmt::format("A press that began as a screen went away picked an item. {}", player.DescribeScreen()));
+    }
     game->counts = counts;
     last = std::move(now);
 }

@@ -9,8 +9,8 @@
 /// While a window other than the HUD, a popup or a cover is shown, or a round is under way, no item may be picked,
 /// dropped or merged, none may change its cell or vanish, the gold may only fall by a purchase, and it may only rise
 /// by a reward that shows: the level's reward or a video's, a completed quest's, the round's collected gold, one of
-/// the daily rewards on show, the first-run tutorial's gift, or coins flying to the counter. Throws at the first frame
-/// that breaks this.
+/// the daily rewards on show, the first-run tutorial's gift, or coins flying to the counter. Nor may a press that began
+/// as a screen went away pick an item. Throws at the first frame that breaks this.
 class BoardWatch {
 public:
     /// Watches every frame that the player plays from now on, until it is destroyed.

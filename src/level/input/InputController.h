@@ -16,6 +16,7 @@ public:
 
     void Describe(engine::Fields& fields);
 
+    /// None is set for a press that began while the interface held presses: a screen had just gone away.
     bool GetPointerDown() const { return flags.down.Anywhere(); }
     bool GetPointerDownOnScene() const { return flags.down.onScene; }
     bool GetPointerDownOnUI() const { return flags.down.onUI; }

@@ -78,6 +78,32 @@ TEST_F(PointerTest, APressThatIsCutShortExitsBeforeItEnds) {
     EXPECT_EQ(recorder.Take(), "down exit up ");
 }
 
+TEST_F(PointerTest, APressThatBeginsWhilePressesAreHeldReachesNothingToItsRelease) {
+    auto& events = EventSystem::Current();
+    Press(Middle);
+    events.HoldPresses();
+    DragTo({30, 0});
+    Release();
+    EXPECT_EQ(recorder.Take(), "down begin drag up end ") << "a press under way goes on";
+
+    // A second hold before the first has ended reaches further.
+    Wait(0.2f);
+    events.HoldPresses();
+    Wait(0.2f);
+    Press(Middle);
+    EXPECT_TRUE(events.IsPressHeld());
+    Wait(EventSystem::HoldSeconds);
+    DragTo({30, 0});
+    Release();
+    EXPECT_EQ(recorder.Take(), "");
+    Step();
+    EXPECT_FALSE(events.IsPressHeld());
+
+    Press(Middle);
+    Release();
+    EXPECT_EQ(recorder.Take(), "down up ");
+}
+
 TEST_F(PointerTest, AGroupThatIsNotInteractableSwallowsThePress) {
     button.Add<CanvasGroup>().SetInteractable(false);
     Press(Middle);
