@@ -31,7 +31,8 @@ Records RecordsOf(const std::vector<Ref<Item>>& items, const Grid& grid) {
 template <class Spawn>
 std::vector<int> PlaceSaved(const std::string& key, const Grid& grid, const Spawn& spawn) {
     std::vector<int> displaced;
-    for (const auto& record : platform::Saves().Get<Records>(key)) {
+    // A cell holds one item, so a longer list has been spoiled, and what it holds past that is not read.
+    for (const auto& record : platform::Saves().Get<Records>(key, {}, grid.Cells().size())) {
         const int level = MergeSystemData::ValidLevel(record.level);
         if (const auto cell = grid.GetCell(record.cellIndex); cell && cell->IsFree()) {
             spawn(level, cell);
@@ -66,9 +67,10 @@ void MergeSystem::Save() const {
 
 void MergeSystem::Load() {
     const auto& saves = platform::Saves();
-    grid->InitializeCellGroups(saves.Get<std::vector<int>>(CellsGroupsKey));
-    openedItems = saves.Get(OpenedItemsKey, std::vector{1});
-    upgradedItemsIds = saves.Get<std::vector<int>>(UpgradesKey);
+    // Each of these lists names a group or a drink once at most.
+    grid->InitializeCellGroups(saves.Get<std::vector<int>>(CellsGroupsKey, {}, grid->cellsGroups.size()));
+    openedItems = saves.Get(OpenedItemsKey, std::vector{1}, dataDrinks.itemPrefabs.size());
+    upgradedItemsIds = saves.Get<std::vector<int>>(UpgradesKey, {}, dataDrinks.itemPrefabs.size());
     for (const auto& drink : dataDrinks.itemPrefabs) {
         upgradedItemsIdsBackingDictionary[drink->Id()] = std::ranges::count(upgradedItemsIds, drink->Id()) > 0;
     }

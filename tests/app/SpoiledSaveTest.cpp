@@ -3,6 +3,7 @@
 
 #include "level/LevelController.h"
 #include "platform/desktop/SqliteStore.h"
+#include "services/crossapp/CrossAppAdsManager.h"
 #include "support/Bot.h"
 #include "support/GameTest.h"
 
@@ -77,6 +78,21 @@ std::string WithNumbers(const std::string& json, std::int64_t number) {
     bool isReplaced = false;
     ReplaceNumbers(value, number, isReplaced);
     return isReplaced ? value.dump() : std::to_string(number);
+}
+
+/// Each list that no list holds made longer than the game can hold, with copies of its first entry. False when the
+/// value holds no list with an entry.
+bool Lengthen(Json& value) {
+    if (value.is_array() && !value.empty()) {
+        const auto first = value.front();
+        for (int i = 0; i < 10'000; ++i) value.push_back(first);
+        return true;
+    }
+    bool isLengthened = false;
+    if (value.is_object()) {
+        for (auto& member : value) isLengthened = Lengthen(member) || isLengthened;
+    }
+    return isLengthened;
 }
 
 const Spoiling Spoilings[] = {
@@ -159,6 +175,22 @@ TEST_P(SpoiledSaveTest, EachKeyAloneSparesTheGameAndTheOtherKeys) {
         EXPECT_THAT(Differences(after, expected), testing::IsEmpty());
 
         Restarted(spoiled, [](Player& player) { EXPECT_NO_THROW(PlayALevel(player)); });
+    }
+}
+
+// A pocket record of 26 million entries was read whole, and every other saved list could have been.
+TEST_F(SpoiledSaveTest, EachSavedListIsReadOnlyUpToWhatTheGameCanHold) {
+    for (const auto& [key, json] : *played) {
+        auto value = Json::parse(json);
+        // The promotion counters keep a record for every app that a list has ever named.
+        if (key.second == CrossAppAdsManager::DataKey || !Lengthen(value)) continue;
+        SCOPED_TRACE(key.second);
+        auto spoiled = *played;
+        spoiled[key] = value.dump();
+        Restarted(spoiled, [&](const Player& player) {
+            EXPECT_TRUE(
+                player.log.WasLogged(fmt::format("saved value \"{}\" holds more entries than the", key.second)));
+        });
     }
 }
 

@@ -131,3 +131,127 @@ TEST(Data, ReadingAndWritingTakeTimeInProportionToTheText) {
     // The old way took minutes for each.
     for (const auto& [name, work] : cases) EXPECT_LT(seconds(work), 10) << name;
 }
+// "1e3" was refused as no whole number, and a saved level of 1000 written so started the player at level 1 again.
+TEST(Data, AWholeNumberIsTakenInAnyFormAndASavedOneAboveTheLargestIsTheLargest) {
+    struct Amounts {
+        std::uint64_t gold = 0;
+        std::int32_t level = 0;
+        std::uint8_t step = 0;
+
+        void Describe(engine::Fields& fields) {
+            fields("gold", gold);
+            fields("level", level);
+            fields("step", step);
+        }
+    };
+    const struct {
+        const char* field;
+        const char* number;
+        /// What the field holds, or what the error says.
+        std::string asSetting;
+        std::string asSave;
+    } cases[] = {
+        {"gold", "1000", "1000", "1000"},
+        {"gold", "1e3", "1000", "1000"},
+        {"gold", "1000.0", "1000", "1000"},
+        {"gold", "1.0E3", "1000", "1000"},
+        {"gold", "-0", "0", "0"},
+        {"gold", "-0.0", "0", "0"},
+        {"gold", "1e19", "10000000000000000000", "10000000000000000000"},
+        {"gold", "18446744073709551615", "18446744073709551615", "18446744073709551615"},
+        {"gold", "18446744073709551616", "must be at most 18446744073709551615", "18446744073709551615"},
+        {"gold", "1e300", "must be at most 18446744073709551615", "18446744073709551615"},
+        {"gold", "1.5", "must be a whole number from 0 up", "must be a whole number from 0 up"},
+        {"gold", "-1e3", "must be a whole number from 0 up", "must be a whole number from 0 up"},
+        {"gold", "\"1000\"", "must be a whole number from 0 up", "must be a whole number from 0 up"},
+        {"level", "-1.0E3", "-1000", "-1000"},
+        {"level", "-2147483648.0", "-2147483648", "-2147483648"},
+        {"level", "3e9", "must be from -2147483648 to 2147483647", "2147483647"},
+        {"level", "-3e9", "must be from -2147483648 to 2147483647", "must be from -2147483648 to 2147483647"},
+        {"level", "2.5", "must be a whole number", "must be a whole number"},
+        {"step", "2.56e2", "must be at most 255", "255"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{}: {}", test.field, test.number));
+        const auto value = engine::Value::Parse(fmt::format(R"({{"{}": {}}})", test.field, test.number));
+        for (const bool isSave : {false, true}) {
+            std::string read;
+            try {
+                Amounts amounts;
+                std::vector<std::string> passedOver;
+                isSave ? engine::DecodeSaved(value, amounts, passedOver)
+                       : engine::Decode(value, amounts, engine::UnknownKeys::Refuse);
+                read = engine::Encode(amounts).Find(test.field)->ToJson();
+            } catch (const engine::DataError& error) {
+                read = error.what();
+            }
+            const auto& expected = isSave ? test.asSave : test.asSetting;
+            if (expected.starts_with("must")) {
+                EXPECT_THAT(read, testing::EndsWith(expected)) << (isSave ? "saved" : "set");
+            } else {
+                EXPECT_EQ(read, expected) << (isSave ? "saved" : "set");
+            }
+        }
+    }
+}
+
+// A pocket record of 26 million entries was built whole before anything looked at how many it could hold.
+TEST(Data, AListKeepsAtMostItsFirstEntriesAndTheOthersAreOnlyCounted) {
+    const auto list = [](int count, std::string_view entry) {
+        std::string json = "[";
+        for (int i = 0; i < count; ++i) json.append(i ? ", " : "").append(entry);
+        return json + "]";
+    };
+    using LeftOut = std::vector<std::pair<std::string, std::size_t>>;
+    const struct {
+        std::string json;
+        std::size_t most;
+        std::string kept;
+        LeftOut leftOut;
+    } cases[] = {
+        {"[1, 2, 3, 4]", 2, "[1,2]", {{"", 2}}},
+        {"[1, 2]", 2, "[1,2]", {}},
+        {"[1, 2]", 0, "[]", {{"", 2}}},
+        {"[ ]", 0, "[]", {}},
+        {R"({"a": [1, 2, 3], "b": [4], "c": {"d": [5, 6]}})",
+         1,
+         R"({"a":[1],"b":[4],"c":{"d":[5]}})",
+         {{"a", 2}, {"c.d", 1}}},
+        {R"([{"k": [1, 2]}, {"k": [3]}])", 1, R"([{"k":[1]}])", {{"[0].k", 1}, {"", 1}}},
+        // Records are not lists.
+        {R"({"a": 1, "b": 2, "c": 3})", 1, R"({"a":1,"b":2,"c":3})", {}},
+        // Brackets, commas and escaped quotes inside strings, kept and left out.
+        {R"(["a,]\"[{", "b", "c"])", 2, R"(["a,]\"[{","b"])", {{"", 1}}},
+        {R"([1, [2, 3], {"x": "],\\"}, "\"", 4])", 1, "[1]", {{"", 4}}},
+        {list(1000, R"({"k": "a\"],[{\\", "n": [1, {"m": "}"}]})"),
+         3,
+         list(3, R"({"k":"a\"],[{\\","n":[1,{"m":"}"}]})"),
+         {{"", 997}}},
+        {list(100'000, "12"), 10, list(10, "12"), {{"", 99'990}}},
+        // What is left out is not read.
+        {"[1, 2, x y z]", 2, "[1,2]", {{"", 1}}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.json.substr(0, 80));
+        std::vector<engine::Value::LeftOut> leftOut;
+        const auto value = engine::Value::ParseAtMost(test.json, test.most, leftOut);
+        EXPECT_EQ(value.ToJson(), engine::Value::Parse(test.kept).ToJson());
+        LeftOut counted;
+        for (const auto& [path, count] : leftOut) counted.emplace_back(path, count);
+        EXPECT_EQ(counted, test.leftOut);
+    }
+
+    // Only what is kept is read, and it must be JSON.
+    const std::tuple<std::string, std::size_t, std::string> unreadable[] = {
+        {"[1, x, 3, 4]", 2, "not valid JSON"},
+        {"[1, 2, 3", 1, "not valid JSON"},
+        {std::string(100'000, '['), 1, "nested too deeply"},
+    };
+    for (const auto& [json, most, problem] : unreadable) {
+        std::vector<engine::Value::LeftOut> leftOut;
+        EXPECT_THAT([&] { engine::Value::ParseAtMost(json, most, leftOut); },
+                    testing::ThrowsMessage<engine::DataError>(testing::HasSubstr(problem)))
+            << json.substr(0, 20);
+        EXPECT_TRUE(leftOut.empty());
+    }
+}

@@ -1,5 +1,6 @@
 #include "foundation/currency/PriceOperations.h"
 #include "level/CurrencyController.h"
+#include "level/LevelController.h"
 #include "services/application/CurrencyControllerMediator.h"
 #include "support/GameTest.h"
 #include "ui/effects/AttractableParticlesSystemUI.h"
@@ -35,6 +36,18 @@ TEST_F(WalletTest, StartsWithFiftyGoldAndKeepsWhatIsSaved) {
     Wallet().Save();
     Restart();
     EXPECT_EQ(Balance(), "Bills: 18446744073709551615, Gems: 7");
+}
+
+// Written as "1e3", the level and the gold fell back to their defaults: the player was at level 1 with 50 gold again.
+TEST_F(WalletTest, ASavedNumberInAnyFormIsKeptAndAnAmountAboveTheLargestIsTheLargest) {
+    PresetLevel(1);
+    Preset("CurrentLevel", "1.0E3");
+    Preset("GoldAmount", "1e3");
+    Preset("GemsAmount", "1e30");
+    Start();
+    EXPECT_EQ(LevelController::Instance->CurrentLevel(), 1000);
+    EXPECT_EQ(Balance(), "Bills: 1000, Gems: 18446744073709551615");
+    EXPECT_FALSE(log.WasLogged("cannot be read"));
 }
 
 TEST_F(WalletTest, ARoundsGoldIsSharedAmongItsHolesAndDroppedWithoutAny) {

@@ -1,6 +1,8 @@
 #include "merge/BoardTest.h"
 #include "merge/idle/IdleSystem.h"
 #include "merge/pocket/Pocket.h"
+#include "platform/desktop/SqliteStore.h"
+#include "support/Usage.h"
 
 namespace {
 
@@ -181,6 +183,90 @@ TEST_F(EconomyTest, IdleUpgradesFollowTheirCurvesAndKeepTheirLevels) {
     EXPECT_EQ(loaded.GetUpgradeById(7)->Value(), 5);
     EXPECT_EQ(loaded.GetUpgradeById(8)->CurrentLevel(), 3);
     EXPECT_FLOAT_EQ(range->Value(4), 3);
+}
+
+// A pocket of 26 million drinks (50 MB) took 1.3 GB and five seconds to start, and was saved back whole.
+TEST_F(EconomyTest, ASavedListLongerThanTheGameCanHoldIsReadOnlyUpToWhatItHolds) {
+    const auto list = [](std::size_t count, std::string_view entry) {
+        std::string json = "[";
+        json.reserve(count * (entry.size() + 1) + 1);
+        for (std::size_t i = 0; i < count; ++i) json.append(i ? "," : "").append(entry);
+        return json + "]";
+    };
+    constexpr std::size_t Cells = 20;
+    constexpr auto Record = R"({"level":2,"cellIndex":0})";
+    const struct {
+        const char* key;
+        std::size_t count;
+        std::string json;
+        std::size_t most;
+    } cases[] = {
+        {"Picket_0", 26'000'000, list(26'000'000, "2"), Pocket::Places},
+        {"MergeSystem.Items", 500'000, list(500'000, Record), Cells},
+        {"MergeSystem.Boxes", 500'000, list(500'000, Record), Cells},
+    };
+
+    struct Usage {
+        double milliseconds = 0;
+        double peakMiB = 0;
+    };
+    const auto timedStart = [&] {
+        usage::ResetPeak();
+        const double memory = usage::PeakMiB();
+        const double start = usage::ThreadMilliseconds();
+        Start();
+        return Usage{usage::ThreadMilliseconds() - start, usage::PeakMiB() - memory};
+    };
+    // The first start pays for what the later ones find ready.
+    timedStart();
+    ASSERT_EQ(Board().GetGrid().Cells().size(), Cells);
+    Quit();
+    const auto plain = timedStart();
+    Quit();
+
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.key);
+        Preset(test.key, test.json);
+        const double textMiB = static_cast<double>(test.json.size()) / (1 << 20);
+        const double written = usage::WrittenMiB();
+        const auto start = timedStart();
+        EXPECT_LT(start.milliseconds - plain.milliseconds, usage::FrameBudgetMilliseconds);
+        EXPECT_LT(start.peakMiB - plain.peakMiB, 3 * textMiB) << "a few copies of the text at most";
+        EXPECT_TRUE(log.WasLogged(
+            fmt::format("The saved value \"{}\" holds more entries than the {} that it can hold; entries left out: {}",
+                        test.key, test.most, test.count - test.most)));
+
+        // The board's free cells take what they can, and the pocket the drinks that have no room.
+        const auto pocketed = Board().GetPocket().ItemsQueue().size();
+        if (test.key == std::string_view("Picket_0")) {
+            EXPECT_EQ(pocketed, Pocket::Places);
+        } else if (test.key == std::string_view("MergeSystem.Items")) {
+            EXPECT_EQ(Drinks().size(), std::size_t{OpenCells});
+            EXPECT_EQ(pocketed, Cells - OpenCells);
+        } else {
+            EXPECT_EQ(Boxes().size(), std::size_t{OpenCells});
+            EXPECT_EQ(pocketed, 0u);
+        }
+
+        // Saved again, the list holds what was kept: the rest is neither written nor written over.
+        EnterLevel();
+        double longestFrame = 0;
+        afterFrame = [&, last = usage::ThreadMilliseconds()]() mutable {
+            const double now = usage::ThreadMilliseconds();
+            longestFrame = std::max(longestFrame, now - last);
+            last = now;
+        };
+        if (pocketed > 0) Tap("Pocket");
+        Step();
+        afterFrame = {};
+        EXPECT_LT(longestFrame, usage::FrameBudgetMilliseconds);
+        Quit();
+        EXPECT_LT(usage::WrittenMiB() - written, textMiB / 4);
+        const auto saved = platform::SqliteStore(options.dataFolder / "save.db", {}).GetJson(test.key);
+        ASSERT_TRUE(saved);
+        EXPECT_LE(std::get<engine::Value::List>(engine::Value::Parse(*saved).data).size(), test.most);
+        for (const auto& other : cases) Preset(other.key, "[]");
+    }
 }
 
 }  // namespace

@@ -34,6 +34,22 @@ private:
 
 class SqliteStoreTest : public PlatformTest {
 protected:
+    SqliteStoreTest() {
+        engine::Log::OnMessage.Add(listener, [this](const engine::Log::Entry& entry) {
+            if (entry.severity >= engine::Log::Severity::Error) errors.push_back(entry);
+        });
+    }
+
+    /// A file that is damaged, cannot be opened or cannot be written is the disk's doing and not a fault of the game:
+    /// one line says why and what happens, without the stack that points a developer at code.
+    void TearDown() override {
+        for (const auto& error : errors) {
+            EXPECT_EQ(error.stackTrace, "") << error.message;
+            EXPECT_EQ(error.message.find('\n'), std::string::npos) << error.message;
+        }
+        PlatformTest::TearDown();
+    }
+
     void RunSql(const char* sql) const {
         sqlite3* database = nullptr;
         sqlite3_open(file.c_str(), &database);
@@ -47,6 +63,8 @@ protected:
     }
 
     const fs::path file = folder.Path() / "save.db";
+    const engine::Referable listener;
+    std::vector<engine::Log::Entry> errors;
 };
 
 TEST_F(SqliteStoreTest, KeepsWhatWasCommittedAndNothingElse) {
@@ -135,6 +153,29 @@ TEST_F(SqliteStoreTest, AnUnreadableRecordCostsOnlyItselfAndIsNamed) {
           R"("byId" cannot be read and is left out: "2")"}) {
         EXPECT_TRUE(log.WasLogged(problem)) << problem;
     }
+}
+
+TEST_F(SqliteStoreTest, AListLongerThanItsReaderHoldsKeepsItsFirstEntriesAndNamesTheOthers) {
+    Saves().SetJson("levels", "[1, 2, 3, 4, 5]");
+    Saves().SetJson("shelf", R"({"records": [{"level": 1, "places": [1, 2, 3]}, {"level": 2}, {"level": 3}]})");
+    Saves().SetJson("count", "[1, 2, 3]");
+
+    EXPECT_EQ(Saves().Get<std::vector<int>>("levels", {}, 3), (std::vector{1, 2, 3}));
+    const auto shelf = Saves().Get<Shelf>("shelf", {}, 2);
+    EXPECT_EQ(LevelsOf(shelf.records), (std::vector{1, 2}));
+    EXPECT_EQ(shelf.records.at(0).places, (std::vector{1, 2}));
+    EXPECT_EQ(Saves().Get("count", 9), 9) << "a plain value holds no list";
+
+    for (const auto* warning :
+         {R"(The saved value "levels" holds more entries than the 3 that it can hold; entries left out: 2)",
+          R"(The list "records[0].places" of the saved value "shelf" holds more entries than the 2 that it can hold; )"
+          R"(entries left out: 1)",
+          R"(The list "records" of the saved value "shelf" holds more entries than the 2 that it can hold; )"
+          R"(entries left out: 1)",
+          R"(The saved value "count" cannot be read and takes its default)"}) {
+        EXPECT_TRUE(log.WasLogged(warning)) << warning;
+    }
+    EXPECT_FALSE(log.WasLogged(R"("count" holds)")) << "one warning for the value";
 }
 
 TEST_F(SqliteStoreTest, EachDamagedFileIsMovedAsideUntouched) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
@@ -11,6 +13,31 @@ namespace {
 
 // Up to this many members, a field's key is looked for one member at a time.
 constexpr std::size_t SmallRecord = 16;
+
+/// A whole number as its sign and size, whatever form the text gives it.
+struct Whole {
+    bool isNegative = false;
+    std::uint64_t magnitude = 0;
+    /// Too large for 64 bits.
+    bool isBeyond = false;
+};
+
+std::optional<Whole> AsWhole(const Value& value) {
+    if (const auto* whole = std::get_if<std::uint64_t>(&value.data)) return Whole{.magnitude = *whole};
+    if (const auto* signedWhole = std::get_if<std::int64_t>(&value.data)) {
+        // Its size as the unsigned number of the same bits, negated without overflow.
+        const auto bits = static_cast<std::uint64_t>(*signedWhole);
+        return *signedWhole < 0 ? Whole{true, ~bits + 1} : Whole{.magnitude = bits};
+    }
+    if (const auto* real = std::get_if<double>(&value.data);
+        real && std::isfinite(*real) && std::trunc(*real) == *real) {
+        constexpr double TwoToThe64 = 18446744073709551616.0;
+        const double size = std::abs(*real);
+        if (size >= TwoToThe64) return Whole{*real < 0, std::numeric_limits<std::uint64_t>::max(), true};
+        return Whole{*real < 0, static_cast<std::uint64_t>(size)};
+    }
+    return std::nullopt;
+}
 
 template <class T>
 const T& Expect(const Source& source, std::string_view what) {
@@ -87,18 +114,24 @@ const Value::Record& Source::AsRecord() const {
     return Expect<Value::Record>(*this, "an object");
 }
 
-std::int64_t Source::AsSigned(std::int64_t min, std::int64_t max) const {
-    const auto* negative = std::get_if<std::int64_t>(&value.data);
-    const auto* whole = std::get_if<std::uint64_t>(&value.data);
-    if (negative && *negative >= min && *negative <= max) return *negative;
-    if (whole && std::cmp_less_equal(*whole, max)) return static_cast<std::int64_t>(*whole);
-    Fail(negative || whole ? fmt::format("must be from {} to {}", min, max) : "must be a whole number");
+std::int64_t Source::AsSigned(std::int64_t min, std::int64_t max, Overflow overflow) const {
+    const auto whole = AsWhole(value);
+    if (!whole) Fail("must be a whole number");
+    if (!whole->isBeyond) {
+        // Two's complement, as the bits of the unsigned size negated.
+        const auto number = static_cast<std::int64_t>(whole->isNegative ? ~whole->magnitude + 1 : whole->magnitude);
+        if (whole->isNegative == (number < 0) && number >= min && number <= max) return number;
+    }
+    if (!whole->isNegative && overflow == Overflow::IsLargest) return max;
+    Fail(fmt::format("must be from {} to {}", min, max));
 }
 
-std::uint64_t Source::AsUnsigned(std::uint64_t max) const {
-    const auto whole = Expect<std::uint64_t>(*this, "a whole number from 0 up");
-    if (whole > max) Fail(fmt::format("must be at most {}", max));
-    return whole;
+std::uint64_t Source::AsUnsigned(std::uint64_t max, Overflow overflow) const {
+    const auto whole = AsWhole(value);
+    if (!whole || whole->isNegative) Fail("must be a whole number from 0 up");
+    if (!whole->isBeyond && whole->magnitude <= max) return whole->magnitude;
+    if (overflow == Overflow::IsLargest) return max;
+    Fail(fmt::format("must be at most {}", max));
 }
 
 void Source::Fail(std::string_view problem) const {

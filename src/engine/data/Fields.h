@@ -45,6 +45,9 @@ std::string NameOf(Enum value) {
 /// Settings refuse keys that no field has; saves and web answers pass over them.
 enum class UnknownKeys { Ignore, Refuse };
 
+/// What a whole number above the largest that its field holds is taken for.
+enum class Overflow { Fails, IsLargest };
+
 /// A value on its way into a field, with where it is for the path that errors name. The path is made only for an
 /// error, so that reading a long list spends nothing on it.
 struct Source {
@@ -64,8 +67,11 @@ struct Source {
     Source Element(std::size_t index) const;
     const Value::List& AsList() const;
     const Value::Record& AsRecord() const;
-    std::int64_t AsSigned(std::int64_t min, std::int64_t max) const;
-    std::uint64_t AsUnsigned(std::uint64_t max) const;
+    /// A whole number in whatever form the text gives it (1000, 1e3, 1000.0), from `min` to `max`.
+    std::int64_t AsSigned(std::int64_t min, std::int64_t max, Overflow overflow = Overflow::Fails) const;
+    std::uint64_t AsUnsigned(std::uint64_t max, Overflow overflow = Overflow::Fails) const;
+    /// Saves are read leniently.
+    bool IsSaved() const { return passedOver != nullptr; }
     [[noreturn]] void Fail(std::string_view problem) const;
 };
 
@@ -146,14 +152,21 @@ template <> struct Codec<Curve> : PlainCodec<Curve> {};
 // clang-format on
 
 template <std::integral T>
+T ReadWhole(const Source& source, Overflow overflow) {
+    using Limits = std::numeric_limits<T>;
+    if constexpr (std::is_signed_v<T>) {
+        return static_cast<T>(source.AsSigned(Limits::min(), Limits::max(), overflow));
+    } else {
+        return static_cast<T>(source.AsUnsigned(Limits::max(), overflow));
+    }
+}
+
+template <std::integral T>
 struct Codec<T> {
     static void Read(const Source& source, T& value) {
-        using Limits = std::numeric_limits<T>;
-        if constexpr (std::is_signed_v<T>) {
-            value = static_cast<T>(source.AsSigned(Limits::min(), Limits::max()));
-        } else {
-            value = static_cast<T>(source.AsUnsigned(Limits::max()));
-        }
+        // Amounts stop at the largest that they can hold, so in a save a larger one stands for that. A setting out of
+        // range is a mistake to be told.
+        value = ReadWhole<T>(source, source.IsSaved() ? Overflow::IsLargest : Overflow::Fails);
     }
 
     static Value Write(T value) {
@@ -174,9 +187,8 @@ struct Codec<T> {
             }
             source.Fail("must be one of " + known);
         } else {
-            std::underlying_type_t<T> number{};
-            Codec<decltype(number)>::Read(source, number);
-            value = static_cast<T>(number);
+            // Beyond the range of its numbers a value has no name either.
+            value = static_cast<T>(ReadWhole<std::underlying_type_t<T>>(source, Overflow::Fails));
         }
     }
 

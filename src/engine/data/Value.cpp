@@ -1,10 +1,15 @@
 #include "engine/data/Value.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
+#include <limits>
 #include <numeric>
+#include <optional>
 #include <ranges>
 #include <span>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 namespace engine {
@@ -78,6 +83,156 @@ void DropRepeatedKeys(Value::Record& record) {
     if (!isAnyDropped) return;
     std::size_t index = 0;
     std::erase_if(record, [&](const Value::Member&) { return isDropped[index++]; });
+}
+
+/// Just past the end of the string that opens at `start`, or the end of the text.
+std::size_t PastString(std::string_view json, std::size_t start) {
+    for (auto at = start + 1; at < json.size(); ++at) {
+        at = json.find('"', at);
+        if (at == std::string_view::npos) break;
+        // A quote after an even number of backslashes is not escaped.
+        std::size_t backslashes = 0;
+        while (json[at - 1 - backslashes] == '\\') ++backslashes;
+        if (backslashes % 2 == 0) return at + 1;
+    }
+    return json.size();
+}
+
+constexpr std::uint64_t EachByte(unsigned char c) {
+    return 0x0101010101010101u * c;
+}
+
+/// The high bit of each byte of the word that is zero, and no other bit.
+constexpr std::uint64_t ZeroBytes(std::uint64_t word) {
+    constexpr auto Low = EachByte(0x7F);
+    return ~(((word & Low) + Low) | word) & ~Low;
+}
+
+/// Of a word of high bits: the multiplication adds up its bytes in the highest, without a library call.
+constexpr std::size_t CountOf(std::uint64_t highBits) {
+    return static_cast<std::size_t>(((highBits >> 7) * EachByte(1)) >> 56);
+}
+
+/// Where the list around `from` closes, and the commas of its own between: each begins an entry.
+std::pair<std::size_t, std::size_t> EndOfList(std::string_view json, std::size_t from) {
+    // Eight characters are looked at together, for the first that may change what the next ones mean and for the
+    // commas before it. With the bit for lower case set, "[" and "]" read as "{" and "}". The first character is the
+    // lowest byte of the word.
+    static_assert(std::endian::native == std::endian::little);
+    constexpr auto Word = sizeof(std::uint64_t);
+    int depth = 0;
+    std::size_t commas = 0;
+    bool isInString = false;
+    for (auto at = from; at < json.size();) {
+        if (std::uint64_t word = 0; at + Word <= json.size()) {
+            std::memcpy(&word, json.data() + at, Word);
+            const auto folded = word | EachByte(0x20);
+            const auto marks = ZeroBytes(word ^ EachByte('"')) |
+                               (isInString ? ZeroBytes(word ^ EachByte('\\'))
+                                           : ZeroBytes(folded ^ EachByte('{')) | ZeroBytes(folded ^ EachByte('}')));
+            const auto plain = static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+            const auto before = plain == Word ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * plain)) - 1;
+            if (!isInString && depth == 0) commas += CountOf(ZeroBytes(word ^ EachByte(',')) & before);
+            at += plain;
+            if (plain == Word) continue;
+        }
+
+        const char c = json[at++];
+        if (isInString) {
+            // A backslash escapes the next character.
+            if (c == '\\') ++at;
+            isInString = c != '"';
+            continue;
+        }
+        switch (c) {
+            case '"': isInString = true; break;
+            case '[':
+            case '{': ++depth; break;
+            case ']':
+            case '}':
+                if (depth-- == 0) return {at - 1, commas};
+                break;
+            case ',': commas += depth == 0; break;
+            default: break;
+        }
+    }
+    return {json.size(), commas};
+}
+
+/// A list or record that the text has opened.
+struct Holder {
+    bool isList = false;
+    /// The entry being read: the commas so far.
+    std::size_t index = 0;
+    /// The key of the member being read.
+    std::string_view key;
+    bool isKeyNext = false;
+};
+
+/// The path of the innermost holder, as DataError messages give it.
+std::string PathOf(const std::vector<Holder>& open) {
+    std::string path;
+    for (std::size_t level = 1; level < open.size(); ++level) {
+        const auto& holder = open[level - 1];
+        if (holder.isList) {
+            path += fmt::format("[{}]", holder.index);
+        } else {
+            path.append(path.empty() ? "" : ".").append(holder.key);
+        }
+    }
+    return path;
+}
+
+/// The text without the entries of each list past its first `most`, or nothing when no list has more. It looks only
+/// for where strings, lists and records begin and end and where entries part, and leaves it to the parser to tell
+/// whether what is kept is JSON; of what is left out it only counts the entries.
+std::optional<std::string> WithoutEntriesPast(std::string_view json, std::size_t most,
+                                              std::vector<Value::LeftOut>& leftOut) {
+    std::vector<Holder> open;
+    std::string kept;
+    std::size_t keptUpTo = 0;
+    // From `from` to the end of the innermost list, which holds `entries` before the commas in between.
+    const auto leaveOut = [&](std::size_t from, std::size_t entries) {
+        const auto [end, commas] = EndOfList(json, from);
+        kept.append(json.substr(keptUpTo, from - keptUpTo));
+        keptUpTo = end;
+        leftOut.push_back({PathOf(open), entries + commas});
+        return end;
+    };
+
+    for (std::size_t at = 0; at < json.size();) {
+        const char c = json[at];
+        if (c == '"') {
+            const auto end = PastString(json, at);
+            if (!open.empty() && std::exchange(open.back().isKeyNext, false)) {
+                open.back().key = json.substr(at + 1, end - at - 2);
+            }
+            at = end;
+            continue;
+        }
+        ++at;
+        if (c == '[' || c == '{') {
+            // Deeper than the parser goes, and it would still build all before it on its way there.
+            if (open.size() >= MaxDepth) throw DataError("not valid JSON: nested too deeply");
+            open.push_back({.isList = c == '[', .isKeyNext = c == '{'});
+            if (c == '[' && most == 0) {
+                const auto next = json.find_first_not_of(" \t\n\r", at);
+                if (next != std::string_view::npos && json[next] != ']') at = leaveOut(at, 1);
+            }
+        } else if (c == ']' || c == '}') {
+            if (!open.empty()) open.pop_back();
+        } else if (c == ',' && !open.empty()) {
+            auto& holder = open.back();
+            if (!holder.isList) {
+                holder.isKeyNext = true;
+            } else if (++holder.index == most) {
+                at = leaveOut(at - 1, 0);
+            }
+        }
+    }
+    if (keptUpTo == 0) return std::nullopt;
+    kept.append(json.substr(keptUpTo));
+    return kept;
 }
 
 /// Builds the value as the parser reads it, without a document of the parser's own in between.
@@ -197,6 +352,16 @@ Value Value::Parse(std::string_view json, const std::stop_token& stop) {
     Builder builder(stop);
     Json::sax_parse(json, &builder);
     return std::move(builder.result);
+}
+
+Value Value::ParseAtMost(std::string_view json, std::size_t most, std::vector<LeftOut>& leftOut) {
+    if (most == std::numeric_limits<std::size_t>::max()) return Parse(json);
+    std::vector<LeftOut> cuts;
+    const auto shortened = WithoutEntriesPast(json, most, cuts);
+    Value value = Parse(shortened ? *shortened : json);
+    // Only for a value that is read.
+    leftOut.insert(leftOut.end(), cuts.begin(), cuts.end());
+    return value;
 }
 
 std::string Value::ToJson() const {

@@ -1,6 +1,7 @@
 // A JSON value, as settings files, saves and web answers hold them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <stop_token>
@@ -26,9 +27,19 @@ public:
     /// Whole numbers from 0 up are unsigned; only negative ones are signed.
     using Data = std::variant<std::nullptr_t, bool, std::int64_t, std::uint64_t, double, std::string, List, Record>;
 
+    /// Entries of a list that a parse passes over.
+    struct LeftOut {
+        /// "rules[1].places"; empty for the top.
+        std::string path;
+        std::size_t count = 0;
+    };
+
     /// Throws DataError for anything but one JSON value, and when `stop` is requested meanwhile. Takes time in
     /// proportion to the text's length. Of a key that a record repeats, the first place and the last value count.
     static Value Parse(std::string_view json, const std::stop_token& stop = {});
+    /// The same, but every list keeps at most its first `most` entries. The others are not built, only counted, and
+    /// noted in `leftOut`: a long list then costs little more than a quick look through it.
+    static Value ParseAtMost(std::string_view json, std::size_t most, std::vector<LeftOut>& leftOut);
     /// On one line, and the same in every locale. A record's members are written as they stand.
     std::string ToJson() const;
 

@@ -39,7 +39,7 @@ void DestroyablesGenerator::OnDisable() {
 }
 
 void DestroyablesGenerator::Load() {
-    upgradedItemsIds = platform::Saves().Get<std::vector<int>>(UpgradesKey);
+    upgradedItemsIds = platform::Saves().Get<std::vector<int>>(UpgradesKey, {}, destroyablePrefabs.size());
     for (const auto& object : destroyablePrefabs) {
         upgradedItemsIdsBackingDictionary[object->Id()] = std::ranges::count(upgradedItemsIds, object->Id()) > 0;
     }

@@ -57,7 +57,7 @@ bool Contains(const std::vector<int>& ids, int id) {
 /// The lists are counted, so an id that is repeated or names no theme is dropped.
 std::vector<int> LoadIds(const char* key, std::size_t themesCount) {
     std::vector<int> ids;
-    for (const int id : platform::Saves().Get(key, std::vector{0})) {
+    for (const int id : platform::Saves().Get(key, std::vector{0}, themesCount)) {
         if (id >= 0 && std::cmp_less(id, themesCount) && !Contains(ids, id)) ids.push_back(id);
     }
     return ids;

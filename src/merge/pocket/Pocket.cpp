@@ -33,7 +33,7 @@ std::string Pocket::SaveKey() const {
 
 void Pocket::Load() {
     itemsQueue.clear();
-    for (const int level : platform::Saves().Get<std::vector<int>>(SaveKey())) {
+    for (const int level : platform::Saves().Get<std::vector<int>>(SaveKey(), {}, Places)) {
         AddSilent(MergeSystemData::ValidLevel(level));
     }
     UpdateViews();

@@ -18,6 +18,10 @@ public:
         engine::SpritePtr icon;
     };
 
+    /// The most drinks that its saved record is read with: far more than all that ever fills it (the daily rewards, the
+    /// tasks' final reward and a board's drinks without room), and few enough to read at once.
+    static constexpr std::size_t Places = 1000;
+
     /// Part of the save key.
     int id = 0;
     std::vector<Ref<PocketView>> pocketViews;

@@ -69,7 +69,9 @@ public:
         if (Run("SELECT name FROM sqlite_master").empty()) return {};
 
         std::map<std::string, std::string> entries;
-        for (auto& row : Run("SELECT key, value FROM entries WHERE value IS NOT NULL")) entries[row[0]] = row[1];
+        for (auto& row : Run("SELECT key, value FROM entries WHERE value IS NOT NULL")) {
+            entries[std::move(row[0])] = std::move(row[1]);
+        }
         return entries;
     }
 
@@ -145,17 +147,17 @@ void SqliteStore::MoveAside(std::string_view problem) const {
     }
     for (const auto* suffix : CompanionSuffixes) fs::rename(file.string() + suffix, aside + suffix, error);
 
-    engine::Log::Error("{} {}. It was moved to {}, and the game starts fresh.", file.string(), problem, aside);
+    // What is wrong lies in the file and not in the game, so the line says it all without a stack.
+    engine::Log::Failure("{} {}. It was moved to {}, and the game starts fresh.", file.string(), problem, aside);
 }
 
-std::optional<std::string> SqliteStore::GetJson(const std::string& key) const {
+const std::string* SqliteStore::FindJson(const std::string& key) const {
     const auto entry = entries.find(key);
-    if (entry == entries.end()) return std::nullopt;
-    return entry->second;
+    return entry == entries.end() ? nullptr : &entry->second;
 }
 
 void SqliteStore::SetJson(const std::string& key, std::string json) {
-    if (GetJson(key) == json) return;
+    if (const auto* old = FindJson(key); old && *old == json) return;
 
     entries[key] = std::move(json);
     if (!isWiped) changedKeys.insert(key);
@@ -194,8 +196,8 @@ void SqliteStore::CommitNow() {
         database.reset();
         restLeft = CommitsToRest;
         if (!std::exchange(isFailing, true)) {
-            engine::Log::Error("Cannot write {}: {}. The last save is kept, and writing will be tried again.",
-                               file.string(), error.what());
+            engine::Log::Failure("Cannot write {}: {}. The last save is kept, and writing will be tried again.",
+                                 file.string(), error.what());
         }
     }
 }
@@ -205,6 +207,8 @@ void SqliteStore::OpenForWriting() {
     // With a write-ahead log a commit is an append that does not wait for the disk, so saving never drops a frame.
     database->Run(durability == Durability::PowerLoss ? "PRAGMA synchronous = NORMAL" : "PRAGMA synchronous = OFF");
     database->Run("PRAGMA journal_mode = WAL");
+    // Zeroing what a change frees would write a long value's whole length again when it is replaced.
+    database->Run("PRAGMA secure_delete = FAST");
     database->Run("CREATE TABLE IF NOT EXISTS entries(key TEXT PRIMARY KEY, value TEXT)");
 }
 
@@ -212,7 +216,7 @@ void SqliteStore::WriteChanges() {
     database->Run("BEGIN IMMEDIATE");
     if (isWipePending) database->Run("DELETE FROM entries");
     for (const auto& key : changedKeys) {
-        if (const auto json = GetJson(key)) {
+        if (const auto* json = FindJson(key)) {
             database->Run("INSERT OR REPLACE INTO entries(key, value) VALUES(?, ?)", {key, *json});
         } else {
             database->Run("DELETE FROM entries WHERE key = ?", {key});

@@ -23,7 +23,6 @@ public:
     SqliteStore(std::filesystem::path file, Durability durability);
     ~SqliteStore() override;
 
-    std::optional<std::string> GetJson(const std::string& key) const override;
     void SetJson(const std::string& key, std::string json) override;
     void Delete(const std::string& key) override;
     void DeleteAll() override;
@@ -31,6 +30,9 @@ public:
     /// Writes the changes as one transaction. A failure is logged, and they stay for another try.
     void Commit();
     void CommitNow();
+
+protected:
+    const std::string* FindJson(const std::string& key) const override;
 
 private:
     class Database;

@@ -210,7 +210,9 @@ void QuestsManager::OnStart() {
 }
 
 void QuestsManager::Load() {
-    const auto saved = platform::Saves().Get<std::optional<std::vector<SavedQuest>>>(QuestsKey, std::nullopt);
+    // Each quest of the catalogue at most once, each with its two counts.
+    const auto most = std::max<std::size_t>(quests.size(), 2);
+    const auto saved = platform::Saves().Get<std::optional<std::vector<SavedQuest>>>(QuestsKey, std::nullopt, most);
     if (!saved) {
         for (int i = 0; i < MaxLevelsCount(); ++i) AddQuest(quests[static_cast<std::size_t>(i)]);
     } else {

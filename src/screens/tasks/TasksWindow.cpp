@@ -39,7 +39,7 @@ void TasksWindow::OnStart() {
 }
 
 void TasksWindow::Load() {
-    const auto completed = platform::Saves().Get<std::vector<int>>(SaveKey);
+    const auto completed = platform::Saves().Get<std::vector<int>>(SaveKey, {}, taskItems.size());
     for (const auto& task : taskItems) {
         task->Initialize();
         std::ranges::find(completed, task->Id()) != completed.end() ? task->MarkCompleted() : task->MarkUncompleted();

@@ -50,7 +50,8 @@ void IAPManager::OnFocusChanged(bool hasFocus) {
 }
 
 void IAPManager::Load() {
-    data = platform::Saves().Get<IAPData>(DataKey);
+    // One record for each kind of item.
+    data = platform::Saves().Get<IAPData>(DataKey, {}, NamesOf(IAPId{}).size());
     isLoaded = true;
 }
 
