@@ -198,15 +198,15 @@ TEST_F(EconomyTest, ASavedListLongerThanTheGameCanHoldIsReadOnlyUpToWhatItHolds)
     const struct {
         const char* key;
         std::size_t count;
-        std::string json;
+        std::string_view entry;
         std::size_t most;
     } cases[] = {
-        {"Picket_0", 26'000'000, list(26'000'000, "2"), Pocket::Places},
-        {"MergeSystem.Items", 500'000, list(500'000, Record), Cells},
-        {"MergeSystem.Boxes", 500'000, list(500'000, Record), Cells},
+        {"Picket_0", 26'000'000, "2", Pocket::Places},
+        {"MergeSystem.Items", 500'000, Record, Cells},
+        {"MergeSystem.Boxes", 500'000, Record, Cells},
     };
 
-    struct Usage {
+    struct Cost {
         double milliseconds = 0;
         double peakMiB = 0;
     };
@@ -215,7 +215,7 @@ TEST_F(EconomyTest, ASavedListLongerThanTheGameCanHoldIsReadOnlyUpToWhatItHolds)
         const double memory = usage::PeakMiB();
         const double start = usage::ThreadMilliseconds();
         Start();
-        return Usage{usage::ThreadMilliseconds() - start, usage::PeakMiB() - memory};
+        return Cost{usage::ThreadMilliseconds() - start, usage::PeakMiB() - memory};
     };
     // The first start pays for what the later ones find ready.
     timedStart();
@@ -226,8 +226,9 @@ TEST_F(EconomyTest, ASavedListLongerThanTheGameCanHoldIsReadOnlyUpToWhatItHolds)
 
     for (const auto& test : cases) {
         SCOPED_TRACE(test.key);
-        Preset(test.key, test.json);
-        const double textMiB = static_cast<double>(test.json.size()) / (1 << 20);
+        const auto json = list(test.count, test.entry);
+        Preset(test.key, json);
+        const double textMiB = static_cast<double>(json.size()) / (1 << 20);
         const double written = usage::WrittenMiB();
         const auto start = timedStart();
         EXPECT_LT(start.milliseconds - plain.milliseconds, usage::FrameBudgetMilliseconds);
