@@ -3,7 +3,6 @@
 
 #include "level/LevelController.h"
 #include "platform/desktop/SqliteStore.h"
-#include "services/crossapp/CrossAppAdsManager.h"
 #include "support/Bot.h"
 #include "support/GameTest.h"
 
@@ -182,8 +181,7 @@ TEST_P(SpoiledSaveTest, EachKeyAloneSparesTheGameAndTheOtherKeys) {
 TEST_F(SpoiledSaveTest, EachSavedListIsReadOnlyUpToWhatTheGameCanHold) {
     for (const auto& [key, json] : *played) {
         auto value = Json::parse(json);
-        // The promotion counters keep a record for every app that a list has ever named.
-        if (key.second == CrossAppAdsManager::DataKey || !Lengthen(value)) continue;
+        if (!Lengthen(value)) continue;
         SCOPED_TRACE(key.second);
         auto spoiled = *played;
         spoiled[key] = value.dump();

@@ -42,7 +42,8 @@ void CrossAppAdsManager::Initialize(Callback onInitialized) {
 engine::Routine CrossAppAdsManager::StartUp(Callback onInitialized) {
     Instance = *this;
     dataRuntime = {};
-    dataPersistent = platform::Saves().Get<CrossAppAdsDataPersistent>(DataKey);
+    // Records are never removed, but one run names at most the designers' apps and the server's.
+    dataPersistent = platform::Saves().Get<CrossAppAdsDataPersistent>(DataKey, {}, 2 * MaxApps);
     configRetry = Backoff(config.InitialRetryDelay);
 
     co_await engine::Seconds(config.InitializationDelay);
