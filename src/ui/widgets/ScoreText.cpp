@@ -1,6 +1,7 @@
 #include "ui/widgets/ScoreText.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/Input.h"
 #include "engine/canvas/Label.h"
@@ -17,6 +18,44 @@ constexpr float Gap = 0.005f;
 /// Moments of a rise at which texts must stand apart: close enough that none passes through another in between.
 constexpr int MomentsPerRise = 16;
 constexpr Ease RiseEase = Ease::OutQuad;
+
+/// Where a text will be at a moment of its rise, and where the others in the air will be then.
+struct Moment {
+    engine::Rectangle box;
+    std::vector<engine::Rectangle> taken;
+};
+
+/// How many moments, from the first, a text moved by `move` pixels stays clear of the others.
+std::ptrdiff_t MomentsClear(const std::vector<Moment>& moments, Vector2 move) {
+    const auto taken = std::ranges::find_if(moments, [&](const Moment& moment) {
+        const engine::Rectangle box{moment.box.min + move, moment.box.max + move};
+        return std::ranges::any_of(moment.taken, [&](const auto& other) { return box.Overlaps(other); });
+    });
+    return taken - moments.begin();
+}
+
+/// The moves of a text that rises from `start` to `end`, in pixels: by rows and half widths, nearest first and upward
+/// before downward, each then into the screen from where it starts to where it ends.
+std::vector<Vector2> MovesToTry(const engine::Rectangle& start, const engine::Rectangle& end, Vector2 screen,
+                                float gap) {
+    // The steps aside go 0, 1, -1, 2, -2 and so on.
+    const auto aside = [](int step) { return static_cast<float>(step % 2 == 0 ? -step / 2 : (step + 1) / 2); };
+    std::vector<Vector2> moves;
+    for (int rows = 0; rows <= 2 * MaxRowsAside; ++rows) {
+        for (int halves = 0; halves <= 2 * MaxHalvesAside; ++halves)
+            moves.push_back({aside(halves) * start.Width() / 2, aside(rows) * (start.Height() + gap)});
+    }
+    std::ranges::stable_sort(moves, {}, [](Vector2 move) { return glm::length(move); });
+    for (auto& move : moves) {
+        const float top = std::max(start.max.y, end.max.y) + move.y;
+        const float bottom = start.min.y + move.y;
+        if (top > screen.y - gap) move.y -= top - (screen.y - gap);
+        if (bottom < gap) move.y += gap - bottom;
+        if (start.min.x + move.x < gap) move.x = gap - start.min.x;
+        if (start.max.x + move.x > screen.x - gap) move.x = screen.x - gap - start.max.x;
+    }
+    return moves;
+}
 
 }  // namespace
 
@@ -116,10 +155,6 @@ void ScoreText::FindRoom() {
 
     // Where it and the others will be at moments of its rise, the others up to the end of theirs: one that rises fast
     // catches up with one that slows down at its top, which still shows while it fades out.
-    struct Moment {
-        engine::Rectangle box;
-        std::vector<engine::Rectangle> taken;
-    };
     std::vector<Moment> moments;
     const float between = animTime / MomentsPerRise;
     for (int i = 0; i <= MomentsPerRise; ++i) {
@@ -131,38 +166,14 @@ void ScoreText::FindRoom() {
                 moment.taken.push_back(other->ScreenBoxAfter(after));
         }
     }
-    const auto clearMoments = [&](Vector2 move) {
-        const auto taken = std::ranges::find_if(moments, [&](const Moment& moment) {
-            const engine::Rectangle box{moment.box.min + move, moment.box.max + move};
-            return std::ranges::any_of(moment.taken, [&](const auto& other) { return box.Overlaps(other); });
-        });
-        return taken - moments.begin();
-    };
-
-    // By rows and half widths, nearest first and upward before downward, each then into the screen from where it
-    // starts to where it ends; in pixels. The steps aside go 0, 1, -1, 2, -2 and so on.
-    const auto aside = [](int step) { return static_cast<float>(step % 2 == 0 ? -step / 2 : (step + 1) / 2); };
-    std::vector<Vector2> moves;
-    for (int rows = 0; rows <= 2 * MaxRowsAside; ++rows) {
-        for (int halves = 0; halves <= 2 * MaxHalvesAside; ++halves)
-            moves.push_back({aside(halves) * start.Width() / 2, aside(rows) * (start.Height() + gap)});
-    }
-    std::ranges::stable_sort(moves, {}, [](Vector2 move) { return glm::length(move); });
-    for (auto& move : moves) {
-        const float top = std::max(start.max.y, end.max.y) + move.y;
-        const float bottom = start.min.y + move.y;
-        if (top > screen.y - gap) move.y -= top - (screen.y - gap);
-        if (bottom < gap) move.y += gap - bottom;
-        if (start.min.x + move.x < gap) move.x = gap - start.min.x;
-        if (start.max.x + move.x > screen.x - gap) move.x = screen.x - gap - start.max.x;
-    }
 
     // The first that keeps it clear all the way up; else the one that keeps it clear longest, so that what it meets has
     // faded most.
+    const auto moves = MovesToTry(start, end, screen, gap);
     Vector2 chosen = moves.front();
     std::ptrdiff_t longest = -1;
     for (const Vector2 move : moves) {
-        if (const auto clear = clearMoments(move); clear > longest) {
+        if (const auto clear = MomentsClear(moments, move); clear > longest) {
             longest = clear;
             chosen = move;
             if (clear == std::ssize(moments)) break;
