@@ -790,7 +790,7 @@ TEST_F(CrossAppAdsTest, AMediumOverItsCapIsCutOffAndLeavesNothingBehind) {
         Start();
         Server().Serve(test.path, test.reply);
         Server().Serve(ListPath, {.body = List({App(SampleApp)})});
-        ASSERT_TRUE(WaitUntil([&] { return Server().RequestCount(test.path) == 1; }));
+        ASSERT_TRUE(WaitForOutside([&] { return Server().RequestCount(test.path) == 1; }));
         EXPECT_LT(TimedQuit(), 1);
         EXPECT_EQ(WatchedBytes(), 0u);
         log.Take(error);

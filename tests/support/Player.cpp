@@ -1,6 +1,8 @@
 #include "support/Player.h"
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -136,6 +138,21 @@ void Player::Wait(float seconds) {
 bool Player::WaitUntil(const std::function<bool()>& condition, float timeout) {
     for (float waited = 0; waited < timeout; waited += input.seconds) {
         if (condition()) return true;
+        Step();
+    }
+    return condition();
+}
+
+bool Player::WaitForOutside(const std::function<bool()>& condition, double bound) {
+    using Clock = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+    constexpr double FastestPlay = 20;
+
+    const auto start = Clock::now();
+    const auto deadline = start + Seconds(bound);
+    for (double played = 0; Clock::now() < deadline; played += input.seconds) {
+        if (condition()) return true;
+        std::this_thread::sleep_until(start + Seconds(played / FastestPlay));
         Step();
     }
     return condition();

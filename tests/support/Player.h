@@ -68,6 +68,10 @@ public:
     void Wait(float seconds);
     /// False when `timeout` seconds went by first.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float timeout = 20);
+    /// For what happens outside the game's frames (a server, a thread, a child process, a file): game time runs at most
+    /// twenty times as fast as real time, so that the game cannot outrun what it waits for on a loaded machine, and
+    /// the wait is bounded in real seconds, with room. False when `bound` went by first.
+    [[nodiscard]] bool WaitForOutside(const std::function<bool()>& condition, double bound = 60);
 
     std::vector<Button> Buttons() const;
     /// The pixel at which the button of that name or caption can be pressed.
