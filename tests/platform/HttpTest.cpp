@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "platform/Files.h"
 #include "platform/Http.h"
 #include "support/PlatformTest.h"
@@ -84,6 +87,31 @@ TEST_F(HttpTest, AStallHoldsUpNoFrameAndEndsByTimeOutOrAbort) {
     const auto request = Http().Get(Page);
     Http().Wait(request);
     EXPECT_THAT(request.Error(), HasSubstr("timed out"));
+}
+
+TEST_F(HttpTest, AnAnswerThatCrawlsFailsOnceItHasBeenTooSlowForItsWindow) {
+    // A byte every 0.2 s is never silent, so only the low-speed limit can end it; it would take 200 s.
+    Local().server.Serve("/page", {.body = std::string(1000, 'x'), .fault = ServerReply::Fault::Trickle});
+    Local().settings.http = {.lowSpeedSeconds = 1, .settlesBetweenFrames = false};
+    const auto text = Http().Get(Page);
+    const auto download = Http().Download(Page, file);
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!(text.IsDone() && download.IsDone()) && std::chrono::steady_clock::now() < bound) {
+        Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(text.IsDone() && download.IsDone());
+    for (const auto* request : {&text, &download}) {
+        EXPECT_THAT(request->Error(), HasSubstr("Operation too slow. Less than 1024 bytes/sec transferred the last 1"));
+    }
+    EXPECT_TRUE(IsFolderEmpty());
+
+    // Whatever comes fast enough is taken, even in that short window.
+    Local().server.Restore("/page");
+    Local().server.Serve("/page", {.body = std::string(4 << 20, 'x')});
+    const auto whole = Http().Download(Page, file);
+    Http().Wait(whole);
+    EXPECT_TRUE(whole.Succeeded()) << whole.Error();
 }
 
 TEST_F(HttpTest, OnlyWebAddressesAreOpenedAndOnlyPlainNamesAreDataFiles) {

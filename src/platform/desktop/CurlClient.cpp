@@ -47,7 +47,7 @@ public:
         limit = maxBytes;
     }
 
-    void Start(const std::string& address, float timeoutSeconds) {
+    void Start(const std::string& address, const HttpSettings& settings) {
         curl_easy_setopt(easy, CURLOPT_URL, address.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, Protocols);
         curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, Protocols);
@@ -64,7 +64,10 @@ public:
         curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(limit));
         curl_easy_setopt(easy, CURLOPT_PRIVATE, this);
 
-        timeout = std::chrono::duration<float>(timeoutSeconds);
+        // Silence is timed here; a trickle, which is no silence, by the library.
+        timeout = std::chrono::duration<float>(settings.timeoutSeconds);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, long{settings.lowSpeedBytesPerSecond});
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, long{settings.lowSpeedSeconds});
         if (curl_multi_add_handle(multi, easy) != CURLM_OK) Refuse("The request could not be started");
     }
 
@@ -155,7 +158,7 @@ WebRequest CurlClient::Start(const std::string& address, const std::optional<std
         transfer.Refuse("Not an http or https address");
     } else if (const auto destination = route(address)) {
         if (file) transfer.WriteTo(*file, std::size_t(settings.maxDownloadBytes));
-        transfer.Start(*destination, settings.timeoutSeconds);
+        transfer.Start(*destination, settings);
     } else {
         transfer.Refuse("There is no network");
     }

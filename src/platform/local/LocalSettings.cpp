@@ -36,6 +36,11 @@ void DeviceSettings::Describe(engine::Fields& fields) {
 
 void HttpSettings::Describe(engine::Fields& fields) {
     DescribeDuration(fields, "timeoutSeconds", timeoutSeconds);
+    fields("lowSpeedBytesPerSecond", lowSpeedBytesPerSecond);
+    fields.Require(lowSpeedBytesPerSecond > 0, "lowSpeedBytesPerSecond", "must be above 0");
+    fields("lowSpeedSeconds", lowSpeedSeconds);
+    fields.Require(lowSpeedSeconds > 0 && lowSpeedSeconds <= 3600, "lowSpeedSeconds",
+                   "must be above 0 and at most 3600");
     fields("maxDownloadBytes", maxDownloadBytes);
     fields.Require(maxDownloadBytes > 0, "maxDownloadBytes", "must be above 0");
     fields("settlesBetweenFrames", settlesBetweenFrames);

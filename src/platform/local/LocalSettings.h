@@ -28,6 +28,10 @@ struct DeviceSettings {
 struct HttpSettings {
     /// A request fails when connecting takes this long, or the server then stays silent for as long.
     float timeoutSeconds = 10;
+    /// A request also fails when its answer comes slower than this for `lowSpeedSeconds` on end, as one a byte at a
+    /// time would keep it open for hours.
+    int lowSpeedBytesPerSecond = 1024;
+    int lowSpeedSeconds = 30;
     /// A download that would be larger fails as soon as it is known to, and leaves nothing behind.
     int maxDownloadBytes = 32 << 20;
     /// Without a window, requests finish before the next frame. A test of a stalled request turns this off.

@@ -19,6 +19,7 @@ constexpr auto Loopback = "127.0.0.1";
 /// Reserved, and never listened on.
 constexpr int ClosedPort = 1;
 constexpr int WorkerCount = 4;
+constexpr std::chrono::milliseconds TrickleInterval{200};
 
 struct Page {
     std::string_view path;
@@ -127,6 +128,16 @@ private:
             };
             return response.set_chunked_content_provider("application/octet-stream", again);
         }
+        if (reply.fault == ServerReply::Fault::Trickle) {
+            const auto byByte = [this, body = std::move(reply.body)](std::size_t offset, auto& sink) {
+                if (!body.empty() && offset >= body.size()) {
+                    sink.done();
+                    return true;
+                }
+                return Rest(TrickleInterval) && sink.write(body.empty() ? "x" : &body[offset], 1);
+            };
+            return response.set_chunked_content_provider("application/octet-stream", byByte);
+        }
         const auto breakOff = [half = reply.body.substr(0, reply.body.size() / 2)](auto, auto, auto& sink) {
             sink.write(half.data(), half.size());
             return false;
@@ -139,6 +150,12 @@ private:
         stallsMayEnd.notify_all();
         const int count = requestCounts[path];
         stallsMayEnd.wait(lock, [&] { return isStopping || requestCounts[path] != count; });
+    }
+
+    /// False when the server is stopping.
+    bool Rest(std::chrono::milliseconds interval) {
+        std::unique_lock lock(mutex);
+        return !stallsMayEnd.wait_for(lock, interval, [&] { return isStopping; });
     }
 
     std::unique_ptr<httplib::Server> server;

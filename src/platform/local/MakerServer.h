@@ -13,8 +13,9 @@ namespace platform {
 
 struct ServerReply {
     /// A stalled reply never comes; a cut-off one ends halfway through its body; an endless one sends its body again
-    /// and again, without a length, until the client goes.
-    enum class Fault { None, Stall, CutOff, Endless };
+    /// and again, without a length, until the client goes; a trickling one sends its body a byte every 0.2 s, and
+    /// without a body, bytes every 0.2 s until the client goes.
+    enum class Fault { None, Stall, CutOff, Endless, Trickle };
 
     int status = 200;
     std::string body;
