@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioStream.h"
@@ -14,6 +16,16 @@ namespace platform {
 VideoPlayer::VideoPlayer() = default;
 
 VideoPlayer::~VideoPlayer() = default;
+
+std::string VideoPlayer::Check(const std::string& path) {
+    if (!VideoDecoder::HasLibraries()) return "";
+    try {
+        const VideoDecoder decoder(path);
+    } catch (const VideoError& error) {
+        return fmt::format("the file is not a video that plays: {}", error.what());
+    }
+    return "";
+}
 
 void VideoPlayer::SetSource(std::string path) {
     Stop();

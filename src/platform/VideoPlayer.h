@@ -32,6 +32,10 @@ public:
     /// logged instead.
     engine::Event<> OnPrepared;
 
+    /// Empty when the file opens and its first picture decodes, which is all that is decoded; otherwise why not.
+    /// Without the video libraries no file can be judged, and every one passes.
+    static std::string Check(const std::string& path);
+
     const std::string& Source() const { return source; }
     /// The path of a file. Stops the player.
     void SetSource(std::string path);

@@ -846,11 +846,9 @@ TEST_F(CrossAppAdsTest, AMediumRefusedForWhatItIsIsFetchedAgainOnlyForANewList) 
 }
 
 TEST_F(CrossAppAdsTest, AVideoThatDoesNotPlayLeavesThePopupWorking) {
-    PresetPlayer(4);
-    ASSERT_TRUE(platform::WriteBytes(options.dataFolder / "bubblebounce-video.mp4", "not a video"));
-    Start();
-    Server().Serve(ListPath, {.body = List({App(SampleApp)})});
-    ASSERT_TRUE(WaitForAd());
+    StartWith(List({App(SampleApp)}));
+    // Damaged on the device after it was taken.
+    ASSERT_TRUE(platform::WriteBytes(Ad()->VideoPath(), "not a video"));
 
     Manager().Interstitial().TryShow();
     Reveal();
@@ -859,6 +857,10 @@ TEST_F(CrossAppAdsTest, AVideoThatDoesNotPlayLeavesThePopupWorking) {
     EXPECT_TRUE(log.WasLogged("cannot be played"));
     CloseAd();
     EXPECT_FALSE(Popup().IsOpen());
+
+    // The next choice finds the file damaged, and brings it again.
+    EXPECT_TRUE(WaitForAd());
+    EXPECT_EQ(log.Take("Video download failed: the file is not a video that plays: "), 1);
 }
 
 TEST_F(CrossAppAdsTest, ARevealShowsTheAppAndPlaysItsVideoWhileTheGameStandsSilent) {
@@ -1263,4 +1265,95 @@ TEST(CrossAppAdConfigTest, MediaFilesAreNamedAfterTheLastPartOfThePackageName) {
         EXPECT_EQ(config.IconFileName(), *name ? std::string(name) + "-icon.jpg" : "") << packageName;
         EXPECT_EQ(config.VideoFileName(), *name ? std::string(name) + "-video.mp4" : "") << packageName;
     }
+}
+
+namespace {
+
+std::string LittleEndian(std::uint32_t number) {
+    return {char(number), char(number >> 8), char(number >> 16), char(number >> 24)};
+}
+
+/// The gzip form of the bytes, in stored blocks.
+std::string Gzip(std::string_view bytes) {
+    constexpr std::size_t Block = 65535;
+    std::string zipped("\x1f\x8b\x08\0\0\0\0\0\0\xff", 10);
+    for (std::size_t at = 0; at < bytes.size(); at += Block) {
+        const auto block = bytes.substr(at, Block);
+        const auto size = std::uint16_t(block.size());
+        const auto complement = std::uint16_t(~size);
+        zipped += char(at + Block >= bytes.size());
+        zipped += {char(size), char(size >> 8), char(complement), char(complement >> 8)};
+        zipped += block;
+    }
+    return zipped + LittleEndian(Crc(bytes)) + LittleEndian(std::uint32_t(bytes.size()));
+}
+
+}  // namespace
+
+TEST_F(CrossAppAdsTest, AVideoThatDoesNotPlayIsRemovedAndRefusedUntilTheNextStart) {
+    const auto clip = engine::ReadFile(engine::AssetPath("server/bubblebounce-video.mp4"));
+    const auto file = options.dataFolder / "bubblebounce-video.mp4";
+    const std::string errorPage = "<html><body><h1>502 Bad Gateway</h1></body></html>";
+    const struct {
+        const char* name;
+        ServerReply reply;
+    } cases[] = {
+        {"gzip", {.body = Gzip(clip), .headers = {{"Content-Type", "video/mp4"}}}},
+        {"gzip that says so", {.body = Gzip(clip), .headers = {{"Content-Encoding", "gzip"}}}},
+        {"an error page with status 200", {.body = errorPage, .headers = {{"Content-Type", "text/html"}}}},
+        {"cut inside its index", {.body = clip.substr(0, 3000)}},
+    };
+    std::vector<std::string> said;
+    engine::Referable listener;
+    engine::Log::OnMessage.Add(listener, [&](const engine::Log::Entry& entry) {
+        if (entry.message.starts_with("Video ")) said.push_back(entry.message);
+    });
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        said.clear();
+        PresetPlayer(4);
+        Start();
+        Server().Serve(VideoPath, test.reply);
+        Server().Serve(ListPath, {.body = List({App(SampleApp)})});
+        ASSERT_TRUE(WaitUntil([&] { return !said.empty(); }));
+        ASSERT_EQ(said.size(), 1u);
+        EXPECT_THAT(said[0], AllOf(testing::StartsWith("Video download failed: the file is not a video that plays: "),
+                                   testing::EndsWith("; not asked for again while the list of apps stays the same")));
+        EXPECT_EQ(log.Take(said[0]), 1);
+        EXPECT_FALSE(platform::FileExists(file));
+
+        Server().Restore(VideoPath);
+        Wait(60);
+        EXPECT_EQ(Server().RequestCount(VideoPath), 1);
+        EXPECT_FALSE(Ad()->IsReady());
+        EXPECT_FALSE(CrossApp().TryShowCurrentAd());
+
+        // The server has mended its clip by the next start.
+        Restart();
+        Server().Serve(ListPath, {.body = List({App(SampleApp)})});
+        ASSERT_TRUE(WaitForAd());
+        EXPECT_EQ(Server().RequestCount(VideoPath), 1);
+        EXPECT_EQ(said.back(), "Video downloaded successfully to: " + file.string());
+        Manager().Interstitial().TryShow();
+        Reveal();
+        EXPECT_TRUE(Popup().videoPlayer->IsPlaying());
+        CloseAd();
+        Quit();
+        RemoveMedia();
+    }
+
+    // Left by an earlier run: removed, said once, and asked for at once.
+    said.clear();
+    PresetPlayer(4);
+    ASSERT_TRUE(platform::WriteBytes(file, errorPage));
+    Start();
+    Server().Serve(ListPath, {.body = List({App(SampleApp)})});
+    ASSERT_TRUE(WaitForAd());
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_THAT(said[0], testing::MatchesRegex("Video download failed: the file is not a video that plays: [^;]*"));
+    EXPECT_EQ(log.Take(said[0]), 1);
+    EXPECT_EQ(said[1], "Video downloaded successfully to: " + file.string());
+    EXPECT_EQ(Server().RequestCount(VideoPath), 1);
+    EXPECT_TRUE(platform::ReadBytes(file) == clip);
+    ExpectPlainFailureLines();
 }

@@ -303,6 +303,15 @@ private:
     bool isExhausted = false;
 };
 
+bool VideoDecoder::HasLibraries() {
+    try {
+        Av();
+    } catch (const VideoError&) {
+        return false;
+    }
+    return true;
+}
+
 VideoDecoder::VideoDecoder(const std::string& path) : streams(std::make_unique<Streams>(path)) {}
 
 VideoDecoder::~VideoDecoder() = default;

@@ -22,6 +22,9 @@ public:
     static constexpr int SampleRate = 44100;
     static constexpr int Channels = 2;
 
+    /// The libraries are opened by the first call, or the first video.
+    static bool HasLibraries();
+
     /// Has the first picture ready. Throws VideoError when the file gives none; later damage only ends the video.
     explicit VideoDecoder(const std::string& path);
     ~VideoDecoder();

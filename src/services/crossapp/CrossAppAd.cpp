@@ -4,6 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "platform/Files.h"
 #include "platform/Http.h"
+#include "platform/VideoPlayer.h"
 
 engine::Routine CrossAppAd::DownloadData() {
     const auto videoFile = platform::DataFile(config.VideoFileName());
@@ -13,63 +14,40 @@ engine::Routine CrossAppAd::DownloadData() {
         co_return;
     }
 
-    co_await DownloadVideo(*videoFile);
+    co_await DownloadMedium("Video", config.videoURL, *videoFile, &CrossAppAd::TakeVideo);
     if (videoPath.empty()) co_return;
-    co_await DownloadIcon(*iconFile);
+    co_await DownloadMedium("Icon", config.iconURL, *iconFile, &CrossAppAd::TakeIcon);
     if (!iconSprite) co_return;
     isReady = true;
 }
 
-engine::Routine CrossAppAd::DownloadVideo(std::filesystem::path path) {
+engine::Routine CrossAppAd::DownloadMedium(std::string_view medium, std::string address, std::filesystem::path path,
+                                           Taker take) {
     Backoff retry(RetryDelay);
     for (;;) {
         if (platform::FileExists(path)) {
-            videoPath = path.string();
-            engine::Log::Info("Video already downloaded: {0}", videoPath);
-            co_return;
-        }
-        if (refusedAddresses.contains(config.videoURL)) co_return;
-
-        // The client writes a temporary file, and gives it the name only when the download is complete.
-        const auto request = platform::Http().Download(config.videoURL, path);
-        while (!request.IsDone()) co_await engine::NextFrame();
-        if (request.Succeeded()) {
-            videoPath = path.string();
-            engine::Log::Info("Video downloaded successfully to: {0}", videoPath);
-            co_return;
-        }
-
-        const auto delay = Fail("Video", config.videoURL, request.Error(), request.IsTooLarge(), retry);
-        if (!delay) co_return;
-        co_await engine::Seconds(*delay);
-    }
-}
-
-engine::Routine CrossAppAd::DownloadIcon(std::filesystem::path path) {
-    Backoff retry(RetryDelay);
-    for (;;) {
-        if (platform::FileExists(path)) {
-            const auto error = TakeIcon(path);
+            const auto error = (this->*take)(path);
             if (error.empty()) {
-                engine::Log::Info("Icon already downloaded: {0}", path.string());
+                engine::Log::Info("{} already downloaded: {}", medium, path.string());
                 co_return;
             }
             // Left by an earlier run, and deleted now: the address is asked at once.
-            engine::Log::Failure("Icon download failed: {0}", error);
+            engine::Log::Failure("{} download failed: {}", medium, error);
         }
-        if (refusedAddresses.contains(config.iconURL)) co_return;
+        if (refusedAddresses.contains(address)) co_return;
 
-        const auto request = platform::Http().Download(config.iconURL, path);
+        // The client writes a temporary file, and gives it the name only when the download is complete.
+        const auto request = platform::Http().Download(address, path);
         while (!request.IsDone()) co_await engine::NextFrame();
-        const auto error = request.Succeeded() ? TakeIcon(path) : request.Error();
+        const auto error = request.Succeeded() ? (this->*take)(path) : request.Error();
         if (error.empty()) {
-            engine::Log::Info("Icon downloaded successfully to: {0}", path.string());
+            engine::Log::Info("{} downloaded successfully to: {}", medium, path.string());
             co_return;
         }
 
-        // A whole answer that is not a picture that can be shown is refused for what it is.
+        // A whole answer that cannot be shown, or one that is too large, would be the same again.
         const bool isRefused = request.Succeeded() || request.IsTooLarge();
-        const auto delay = Fail("Icon", config.iconURL, error, isRefused, retry);
+        const auto delay = Fail(medium, address, error, isRefused, retry);
         if (!delay) co_return;
         co_await engine::Seconds(*delay);
     }
@@ -92,6 +70,16 @@ std::optional<float> CrossAppAd::Fail(std::string_view medium, const std::string
                              error, delay);
     }
     return delay;
+}
+
+std::string CrossAppAd::TakeVideo(const std::filesystem::path& path) {
+    auto error = platform::VideoPlayer::Check(path.string());
+    if (error.empty()) {
+        videoPath = path.string();
+    } else {
+        platform::RemoveFile(path);
+    }
+    return error;
 }
 
 std::string CrossAppAd::TakeIcon(const std::filesystem::path& path) {

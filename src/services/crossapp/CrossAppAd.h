@@ -22,8 +22,9 @@ public:
     /// up to 2160 pixels wide; a larger picture would only take memory.
     static constexpr int LargestIcon = 1024;
 
-    /// The addresses of media that were refused for what they are (too large, not a picture) are not asked for again;
-    /// the ad adds those that it refuses. `adData` and `refusedAddresses` must outlive the ad.
+    /// The addresses of media that were refused for what they are (too large, or a picture or clip that does not
+    /// decode) are not asked for again; the ad adds those that it refuses. `adData` and `refusedAddresses` must outlive
+    /// the ad.
     CrossAppAd(CrossAppAdConfig adConfig, CrossAppAdDataPersistent& adData, std::set<std::string>& refusedAddresses)
         : config(std::move(adConfig)), data(adData), refusedAddresses(refusedAddresses) {}
 
@@ -41,9 +42,14 @@ public:
     engine::Routine DownloadData();
 
 private:
-    engine::Routine DownloadVideo(std::filesystem::path path);
-    engine::Routine DownloadIcon(std::filesystem::path path);
-    /// Empty when the icon is taken; otherwise why not. An icon that does not decode is deleted.
+    /// Gives why the file at the path is not taken, and deletes it then; empty when it is taken.
+    using Taker = std::string (CrossAppAd::*)(const std::filesystem::path& path);
+    /// Takes the file when it is on the device and can be shown, and otherwise downloads it and takes it then.
+    engine::Routine DownloadMedium(std::string_view medium, std::string address, std::filesystem::path path,
+                                   Taker take);
+    /// A clip is taken once it opens and its first picture decodes.
+    std::string TakeVideo(const std::filesystem::path& path);
+    /// An icon is taken once it decodes, within its largest size.
     std::string TakeIcon(const std::filesystem::path& path);
     /// Says so, once for the medium, and gives the seconds to wait before the next attempt; none when the answer was
     /// refused for what it is.
