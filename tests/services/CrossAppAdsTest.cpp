@@ -1357,3 +1357,45 @@ TEST_F(CrossAppAdsTest, AVideoThatDoesNotPlayIsRemovedAndRefusedUntilTheNextStar
     EXPECT_TRUE(platform::ReadBytes(file) == clip);
     ExpectPlainFailureLines();
 }
+
+TEST_F(CrossAppAdsTest, AListOrAVideoThatCrawlsFailsInOneLineAndIsAskedForAgain) {
+    const struct {
+        const char* name;
+        const char* path;
+        std::string line;
+    } cases[] = {
+        {"the list", ListPath, "Failed to load config. Keep trying. Operation too slow."},
+        {"the video", VideoPath, "Video download failed: Operation too slow."},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        failures.clear();
+        listFailures.clear();
+        PresetPlayer(3);
+        Start();
+        // A byte every 0.2 s is never silent; only its speed, here over a short window, can end it.
+        Game().GetStandIns().settings.http = {.lowSpeedSeconds = 1, .settlesBetweenFrames = false};
+        Server().Serve(ListPath, {.body = List({App(SampleApp)})});
+        Server().Serve(test.path, {.fault = ServerReply::Fault::Trickle});
+        const auto lines = [&] { return test.path == ListPath ? listFailures : failures; };
+        ASSERT_TRUE(WaitForOutside([&] { return !lines().empty(); }));
+        EXPECT_EQ(Server().RequestCount(test.path), 1);
+        EXPECT_FALSE(Ad() && Ad()->IsReady());
+
+        // Mended by the next attempt.
+        if (test.path == ListPath) {
+            Server().Serve(ListPath, {.body = List({App(SampleApp)})});
+        } else {
+            Server().Restore(test.path);
+        }
+        EXPECT_TRUE(WaitForOutside([&] { return CrossApp().IsReady() && Ad() && Ad()->IsReady(); }));
+        EXPECT_EQ(Server().RequestCount(test.path), 2);
+        ASSERT_EQ(lines().size(), 1u);
+        EXPECT_THAT(lines()[0].message, HasSubstr(test.line));
+        EXPECT_EQ(lines()[0].stackTrace, "");
+        log.Take(test.line);
+        Quit();
+        RemoveMedia();
+    }
+    ExpectPlainFailureLines();
+}
