@@ -1399,3 +1399,27 @@ TEST_F(CrossAppAdsTest, AListOrAVideoThatCrawlsFailsInOneLineAndIsAskedForAgain)
     }
     ExpectPlainFailureLines();
 }
+
+TEST_F(CrossAppAdsTest, AHurriedTapOnGetItOpensTheStorePageOnceForEachOpening) {
+    StartWith(List({App(SampleApp)}));
+    auto& opened = Game().GetStandIns().browser.opened;
+    for (const int taps : {2, 3}) {
+        SCOPED_TRACE(fmt::format("{} taps", taps));
+        opened.clear();
+        CrossApp().ShowCurrentAdNow();
+        Wait(0.3f);
+        Reveal();
+        const auto get = FindButton("GetApp").value();
+        // A press and a release, and a frame before the next: 50 ms apart.
+        for (int tap = 0; tap < taps; ++tap) {
+            TapAt(get);
+            Step();
+        }
+        Wait(0.5f);
+        EXPECT_THAT(opened, ElementsAre("https://example.com/com.tavrono.bubblebounce"));
+        EXPECT_TRUE(Popup().IsOpen());
+        CloseAd();
+        ASSERT_TRUE(WaitForAd());
+    }
+    EXPECT_EQ(CountsOf(SampleApp).RedirectsCount, 2);
+}

@@ -91,7 +91,10 @@ void CrossAppAdsPopup::OnGetClick() {
     if (!ad || ApplicationExtensions::HasNoInternetConnection()) return;
 
     // The address comes from the server: only a web address is opened, and only an opened page is a store visit.
-    if (platform::Browser().Open(ad->Config().AppURL())) CrossAppAdsManager::Instance->RegisterClick();
+    if (!platform::Browser().Open(ad->Config().AppURL())) return;
+    // Once for each opening, however fast the taps come that follow.
+    getButton->onClicked.Remove(*this, &CrossAppAdsPopup::OnGetClick);
+    CrossAppAdsManager::Instance->RegisterClick();
 }
 
 void CrossAppAdsPopup::MakeHidden() {
