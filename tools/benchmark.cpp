@@ -13,6 +13,7 @@
 #include "level/foam/Foam.h"
 #include "level/foam/Hole.h"
 #include "level/layouts/LevelsGenerator.h"
+#include "platform/local/StandIns.h"
 #include "services/crossapp/CrossAppAdsManager.h"
 #include "support/Player.h"
 #include "support/Usage.h"
@@ -196,11 +197,39 @@ void MeasureDrawing() {
     Print("frame_cpu_median_ms", Percentile(processorTimes, 0.5));
 }
 
+/// The stand-in's full-screen ad over the menu: the frame in which it comes up, and the slowest of the others.
+void MeasureAdCard() {
+    Player player;
+    player.PresetNoPrompts();
+    player.Start();
+    DrawAndFinish(player);
+
+    auto& ads = player.Game().GetStandIns().ads;
+    const auto ad = ads.CreateRewarded("benchmark");
+    ad->Load();
+    if (!player.WaitUntil([&] { return ad->IsReady(); }, 5)) throw std::runtime_error("The ad did not load");
+    player.Step();
+    DrawAndFinish(player);
+
+    ad->Show("benchmark");
+    Samples frames;
+    for (int frame = 0; frame < 60; ++frame) {
+        frames.push_back(Milliseconds([&] {
+            player.Step();
+            DrawAndFinish(player);
+        }));
+    }
+    if (!ads.Card()) throw std::runtime_error("The ad card did not come up");
+    Print("ad_card_first_frame_ms", frames.front());
+    Print("ad_card_frame_max_ms", *std::ranges::max_element(frames.begin() + 1, frames.end()));
+}
+
 }  // namespace
 
 int main() {
     try {
         MeasureStart();
+        MeasureAdCard();
         MeasureReading();
         MeasureUpdates();
         MeasureDrawing();

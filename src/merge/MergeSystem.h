@@ -64,7 +64,9 @@ public:
     bool IsItemPicked() const { return isItemPicked; }
     bool TryPickItem();
     bool TryDropItem();
-    /// Puts a held item back into its cell, and lands every drop still under way, at once.
+    /// Puts a held item back into its cell at once, for a press that ended without a release.
+    void CancelPick();
+    /// The same, and lands every drop still under way at once.
     void LetGo();
     void HideAllDrinks();
     void ShowAllDrinks();
@@ -133,7 +135,6 @@ private:
     void PickItem(Item& item);
     void DropItem(Item& item);
     void OnInputActivityChanged(bool isEnabled);
-    void CancelPick();
     /// Whether the item was on its way; it no longer is.
     bool Land(const Item& item);
     void MoveToFreeCell(Item& item, Cell& cell);

@@ -98,7 +98,7 @@ void MergeSystem::OnInputActivityChanged(bool isEnabled) {
 }
 
 void MergeSystem::LetGo() {
-    if (isItemPicked) CancelPick();
+    CancelPick();
     // What was dropped lands at once, because a round that is starting takes each drink from where it stands.
     for (const auto& [item, partner, cell] : std::exchange(landings, {})) {
         if (!item) continue;
@@ -117,7 +117,7 @@ void MergeSystem::LetGo() {
 }
 
 void MergeSystem::CancelPick() {
-    isItemPicked = false;
+    if (!std::exchange(isItemPicked, false)) return;
     // At once, for the same reason.
     if (pickedItem) pickedItem->Object().SetPosition(pickedItem->GetCell()->Position());
     HideSellAreas();

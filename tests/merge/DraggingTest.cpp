@@ -139,6 +139,26 @@ TEST_F(DraggingTest, SwitchingInputOffSendsTheDrinkHomeUnsold) {
     EXPECT_EQ(Gold(), gold);
 }
 
+TEST_F(DraggingTest, APressTheSystemTakesAwaySendsTheDrinkHomeAndTheNextPressActsOnWhatIsUnderIt) {
+    Play({{0, 1}, {1, 2}});
+    Carry(0, PixelOfCell(6));
+    // As the window reports a press that it has lost: for one frame a cancelled touch, and no release.
+    input.isMouseHeld = false;
+    input.touches = {{.id = 0, .phase = engine::Touch::Phase::Canceled, .position = input.mousePosition}};
+    Step();
+    input.touches.clear();
+    Wait(0.3f);
+    ExpectBoardAtRest();
+    EXPECT_EQ(Drinks(), (Levels{{0, 1}, {1, 2}}));
+
+    TapAt(PixelOfCell(8));
+    Wait(0.3f);
+    EXPECT_EQ(Drinks(), (Levels{{0, 1}, {1, 2}}));
+    Move(1, 7);
+    EXPECT_EQ(Drinks(), (Levels{{0, 1}, {7, 2}}));
+    ExpectBoardAtRest();
+}
+
 TEST_F(DraggingTest, ARoundStartedDuringADragAMoveOrAMergeLosesNothing) {
     Play({{0, 1}, {1, 1}});
     const auto playRound = [&] {

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "platform/desktop/InputQueue.h"
@@ -17,6 +18,22 @@ SDL_Event Button(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
 
 SDL_Event Finger(Uint32 type, int id, float x) {
     return {.tfinger = {.type = type, .fingerId = id, .x = x, .y = 0.5f}};
+}
+
+SDL_Event WindowEvent(SDL_WindowEventID what) {
+    return {.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(what)}};
+}
+
+/// The held button and its position, and the touches' phases.
+std::string Describe(const engine::FrameInput& frame) {
+    std::string text =
+        frame.isMouseHeld ? fmt::format("held at {},{}", frame.mousePosition.x, frame.mousePosition.y) : "";
+    constexpr const char* Phases[] = {"began", "moved", "stationary", "ended", "cancelled"};
+    for (const auto& touch : frame.touches) {
+        text += fmt::format(" touch {} {} at {},{}", touch.id, Phases[static_cast<int>(touch.phase)], touch.position.x,
+                            touch.position.y);
+    }
+    return text;
 }
 
 TEST(InputQueueTest, ADragWithinOneFrameBecomesPressMoveAndRelease) {
@@ -49,6 +66,33 @@ TEST(InputQueueTest, TouchesKeepTheirOrderAndEndForOneFrame) {
         for (const auto& touch : queue.NextFrame(0.1f, Wide).touches) phases.push_back(touch.phase);
         EXPECT_EQ(phases, expected);
     }
+}
+
+TEST(InputQueueTest, APressThatTheWindowLosesEndsAsACancelledTouchWhereItWasLastSeen) {
+    platform::InputQueue queue;
+    queue.Add(Button(SDL_MOUSEBUTTONDOWN, 275, 800));
+    queue.Add({.motion = {.type = SDL_MOUSEMOTION, .x = 500, .y = 100}});
+    queue.Add(WindowEvent(SDL_WINDOWEVENT_HIDDEN));
+    // A release of the lost press, when one comes at all, changes nothing.
+    queue.Add(Button(SDL_MOUSEBUTTONUP, 500, 100));
+    queue.Add(Button(SDL_MOUSEBUTTONDOWN, 275, 400));
+    queue.Add(Finger(SDL_FINGERDOWN, 7, 0.5f));
+    queue.Add(WindowEvent(SDL_WINDOWEVENT_MINIMIZED));
+    queue.Add(WindowEvent(SDL_WINDOWEVENT_RESTORED));
+    queue.Add(Button(SDL_MOUSEBUTTONUP, 275, 400));
+
+    const char* frames[] = {
+        "held at 0,0",
+        "held at 450,1400",
+        " touch -1 cancelled at 450,1400",
+        "",
+        "held at 0,800",
+        "held at 0,800 touch 7 began at 450,800",
+        " touch 7 cancelled at 450,800",
+        "",
+        "",
+    };
+    for (const auto& expected : frames) EXPECT_EQ(Describe(queue.NextFrame(0.1f, Wide)), expected);
 }
 
 }  // namespace

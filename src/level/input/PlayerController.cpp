@@ -49,5 +49,8 @@ void PlayerController::OnUpdate() {
         board.TryPickItem();
     } else if (input.GetPointerUp()) {
         board.TryDropItem();
+    } else if (!input.GetPointerHeld()) {
+        // The press ended without a release: the system cancelled the touch, or the window lost the press.
+        board.CancelPick();
     }
 }

@@ -12,7 +12,10 @@ using engine::Key;
 using engine::Vector2;
 using Phase = engine::Touch::Phase;
 
-enum class Effect { None, Text, Move, Press, Release };
+enum class Effect { None, Text, Move, Press, Release, Loss };
+
+/// Stands for the mouse's press once the press has been lost.
+constexpr int MouseTouchId = -1;
 
 std::optional<Key> KeyOf(SDL_Keycode code) {
     switch (code) {
@@ -45,6 +48,7 @@ Effect EffectOf(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP: return only(event.button.button == SDL_BUTTON_LEFT, Effect::Release);
         case SDL_KEYDOWN: return only(!event.key.repeat && KeyOf(event.key.keysym.sym), Effect::Press);
         case SDL_KEYUP: return only(KeyOf(event.key.keysym.sym).has_value(), Effect::Release);
+        case SDL_WINDOWEVENT: return only(InputQueue::LosesPresses(event), Effect::Loss);
         default: return Effect::None;
     }
 }
@@ -60,6 +64,12 @@ engine::Viewport WindowLayout::GetViewport() const {
 Vector2 WindowLayout::ToGame(Vector2 windowPoint) const {
     const Vector2 pixel = windowPoint * Vector2(pixelSize) / glm::max(Vector2(windowSize), 1.0f);
     return Vector2(pixel.x, pixelSize.y - pixel.y) - Vector2(GetViewport().origin);
+}
+
+bool InputQueue::LosesPresses(const SDL_Event& event) {
+    // Out of sight, the window can be let go of unseen, and hears no more of what its presses do.
+    return event.type == SDL_WINDOWEVENT &&
+           (event.window.event == SDL_WINDOWEVENT_HIDDEN || event.window.event == SDL_WINDOWEVENT_MINIMIZED);
 }
 
 InputQueue::InputQueue() = default;
@@ -79,11 +89,12 @@ const engine::FrameInput& InputQueue::NextFrame(float seconds, const WindowLayou
     auto next = events.begin();
     for (bool hasMoved = false; next != events.end();) {
         const auto effect = EffectOf(*next);
+        const bool ends = effect == Effect::Release || effect == Effect::Loss;
         // What is dragged must arrive before it is dropped.
-        if (effect == Effect::Release && hasMoved) break;
+        if (ends && hasMoved) break;
 
         Apply(*next++, layout);
-        if (effect == Effect::Press || effect == Effect::Release) break;
+        if (ends || effect == Effect::Press) break;
         hasMoved |= effect == Effect::Move;
     }
     events.erase(events.begin(), next);
@@ -91,7 +102,8 @@ const engine::FrameInput& InputQueue::NextFrame(float seconds, const WindowLayou
 }
 
 void InputQueue::AgeTouches() {
-    std::erase_if(input.touches, [](const auto& touch) { return touch.phase == Phase::Ended; });
+    std::erase_if(input.touches,
+                  [](const auto& touch) { return touch.phase == Phase::Ended || touch.phase == Phase::Canceled; });
     for (auto& touch : input.touches) {
         touch.phase = Phase::Stationary;
         touch.delta = {};
@@ -109,8 +121,20 @@ void InputQueue::Apply(const SDL_Event& event, const WindowLayout& layout) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP: ApplyKey(event); break;
+        case SDL_WINDOWEVENT: LosePresses(); break;
         default: ApplyTouch(event, layout);
     }
+}
+
+void InputQueue::LosePresses() {
+    // Cancelled, not released: nothing is dropped or clicked where the pointer was last seen.
+    for (auto& touch : input.touches) {
+        if (touch.phase != Phase::Ended) touch.phase = Phase::Canceled;
+    }
+    if (input.touches.empty() && input.isMouseHeld) {
+        input.touches.push_back({MouseTouchId, Phase::Canceled, input.mousePosition});
+    }
+    input.isMouseHeld = false;
 }
 
 void InputQueue::ApplyKey(const SDL_Event& event) {

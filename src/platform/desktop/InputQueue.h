@@ -27,6 +27,9 @@ public:
     InputQueue();
     ~InputQueue();
 
+    /// A window that is hidden or minimised loses its presses: each ends as a cancelled touch.
+    static bool LosesPresses(const SDL_Event& event);
+
     /// Passes over events that are not input.
     void Add(const SDL_Event& event);
     const engine::FrameInput& NextFrame(float seconds, const WindowLayout& layout);
@@ -36,6 +39,7 @@ private:
     void Apply(const SDL_Event& event, const WindowLayout& layout);
     void ApplyKey(const SDL_Event& event);
     void ApplyTouch(const SDL_Event& event, const WindowLayout& layout);
+    void LosePresses();
 
     std::vector<SDL_Event> events;
     engine::FrameInput input;

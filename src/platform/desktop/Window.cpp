@@ -65,6 +65,31 @@ void WatchDisplay(SDL_Window* window) {
     XSetErrorHandler(OnRequestRefused);
 }
 
+/// SDL keeps a press that the window has lost held too, and would then pass over the next press of the button as one
+/// it already has. A release sent to the window itself ends SDL's press; the input queue, which has cancelled the
+/// press by then, takes it for nothing. Only X11 lets a window send itself input.
+void EndLostPress(SDL_Window* window) {
+    int x = 0;
+    int y = 0;
+    if (!(SDL_GetMouseState(&x, &y) & SDL_BUTTON_LMASK)) return;
+
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+
+    XEvent release{};
+    release.xbutton = {.type = ButtonRelease,
+                       .display = info.info.x11.display,
+                       .window = info.info.x11.window,
+                       .x = x,
+                       .y = y,
+                       .state = Button1Mask,
+                       .button = Button1,
+                       .same_screen = True};
+    XSendEvent(info.info.x11.display, info.info.x11.window, False, NoEventMask, &release);
+    XFlush(info.info.x11.display);
+}
+
 }  // namespace
 
 Window::Window(const std::optional<engine::Vector2Int>& size)
@@ -114,6 +139,8 @@ void Window::PumpEvents() {
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) hasFocus = true;
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) hasFocus = false;
+                if (InputQueue::LosesPresses(event)) EndLostPress(Handle());
+                input.Add(event);
                 break;
             case SDL_CONTROLLERDEVICEADDED: SDL_GameControllerOpen(event.cdevice.which); break;
             case SDL_CONTROLLERDEVICEREMOVED:
