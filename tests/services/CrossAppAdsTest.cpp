@@ -1264,3 +1264,28 @@ TEST(CrossAppAdConfigTest, MediaFilesAreNamedAfterTheLastPartOfThePackageName) {
         EXPECT_EQ(config.VideoFileName(), *name ? std::string(name) + "-video.mp4" : "") << packageName;
     }
 }
+
+TEST_F(CrossAppAdsTest, AServerBackAfterHoursOfFailingIsAskedAgainWithinTheHour) {
+    PresetPlayer(3);
+    Start();
+    Server().Serve(ListPath, {500, "broken"});
+    ASSERT_TRUE(WaitUntil([&] { return Server().RequestCount(ListPath) == 1; }));
+
+    // Ten-second frames let the waits of real time go by at once; game time still moves by a tenth of a second.
+    const float usual = std::exchange(input.seconds, 10.0f);
+    const double start = Time::UnscaledNow();
+    const auto playUntil = [&](double seconds) {
+        while (Time::UnscaledNow() - start < seconds) Step();
+    };
+    // The waits double from 5 s to 2560 s and then stay at an hour: the twelfth attempt 8715 s after the first.
+    playUntil(3 * 3600);
+    EXPECT_EQ(Server().RequestCount(ListPath), 12);
+    EXPECT_FALSE(CrossApp().DataRuntime().IsConfigDownloaded);
+
+    Server().Serve(ListPath, {.body = List({App(SampleApp)})});
+    playUntil(4 * 3600 + 30);
+    EXPECT_EQ(Server().RequestCount(ListPath), 13);
+    EXPECT_TRUE(CrossApp().DataRuntime().IsConfigDownloaded);
+    input.seconds = usual;
+    EXPECT_TRUE(WaitForAd());
+}
