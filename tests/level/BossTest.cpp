@@ -5,6 +5,7 @@
 #include "level/boss/Boss.h"
 #include "level/boss/BossGenerator.h"
 #include "level/foam/Foam.h"
+#include "level/foam/Hole.h"
 #include "level/input/PlayerController.h"
 #include "platform/local/StandIns.h"
 #include "screens/HUD.h"
@@ -44,6 +45,31 @@ TEST_F(BossTest, WithoutTapsTheFightIsLostAndCanBeWonAtTheNextTry) {
     Tap("Play");
     EXPECT_LT(Fight(3), 14);
     EXPECT_TRUE(WaitUntil([] { return Flow().IsLevelCompleted(); }, 2));
+}
+
+// The column rises from its opening rush until the first tap, which leaves it only the push of that tap: it climbs
+// as far as that push carries it against the slowing, and then sinks without the hold of the grace time.
+TEST_F(BossTest, TheFirstTapTakesTheColumnsRushAway) {
+    Enter(5, {{1, 0}});
+    const engine::Heard burst(Foam::OnBurst);
+    Tap("Start");
+    ASSERT_TRUE(WaitUntil([&] { return bool(burst); }));
+    const auto& column = *Layout().bigHole->foam;
+    const float push = column.controlledBurst.pushPower;
+    const float rise = push * push / (2 * column.controlledBurst.slowDownSpeed);
+    // Still carried up by the rush.
+    Wait(0.25f);
+    const float tapped = column.Mover().Position().y;
+    TapAt({270, 400});
+
+    float highest = tapped;
+    for (int frame = 0; frame < 600 && Flow().IsOnLevel(); ++frame) {
+        Step();
+        highest = std::max(highest, column.Mover().Position().y);
+    }
+    EXPECT_TRUE(Flow().IsLevelFailed());
+    EXPECT_FALSE(BossGenerator::Instance->CurrentBoss()->IsExploded());
+    EXPECT_NEAR(highest - tapped, rise, rise / 2) << "tapped at " << tapped;
 }
 
 TEST_F(BossTest, TheSkipVideoBlowsTheBossUp) {

@@ -4,6 +4,7 @@
 #include "level/stairs/StairsBottle.h"
 #include "level/stairs/StairsBottlesManager.h"
 #include "level/stairs/StairsBuilder.h"
+#include "level/stairs/StairsPath.h"
 #include "level/stairs/StairsStep.h"
 
 class StairsTest : public LevelFixture {
@@ -74,6 +75,47 @@ TEST_F(StairsTest, AColumnBecomesOneBottleThatShattersWhenItsTimeRunsOut) {
     EXPECT_EQ(Gems(), 0u);
     EXPECT_TRUE(Bottles().Object().Children().empty());
     ExpectDrinksInTheirCells();
+}
+
+TEST_F(StairsTest, AHigherBottleRollsFasterAndGetsFurtherDown) {
+    // An even speed along the way, so that only the bottles' levels tell them apart.
+    options.configOverrides["StairsBottle"] = R"({"speed": [[0, 8], [1, 8]]})";
+    EnterStairs(29, {{5, 0}, {1, 1}});
+    // How far along the nearest path, from 0 at the top to 1 at the bottom.
+    const auto wayDown = [](const StairsBottle& bottle) {
+        const Vector3 at = bottle.Object().Position();
+        float nearest = std::numeric_limits<float>::infinity();
+        float percent = 0;
+        for (const auto& path : Layout().GetStairsBuilder().Paths()) {
+            const auto projection = path->Spline().Project(at);
+            if (glm::distance(projection.position, at) < nearest) {
+                nearest = glm::distance(projection.position, at);
+                percent = projection.percent;
+            }
+        }
+        return percent;
+    };
+    Tap("Start");
+    ASSERT_EQ(Bottles().Bottles().size(), 2u);
+    const Ref<StairsBottle> high =
+        Bottles().Bottles()[0]->Level() == 5 ? Bottles().Bottles()[0] : Bottles().Bottles()[1];
+    const Ref<StairsBottle> low =
+        Bottles().Bottles()[0]->Level() == 1 ? Bottles().Bottles()[0] : Bottles().Bottles()[1];
+    ASSERT_EQ(high->Level(), 5);
+    ASSERT_EQ(low->Level(), 1);
+
+    // Both move in and tip over together; the level-1 bottle's fall ends first, with its time.
+    float highWay = 0;
+    float lowWay = 0;
+    for (int frame = 0; frame < 300 && !low->IsExploded(); ++frame) {
+        highWay = wayDown(*high);
+        lowWay = wayDown(*low);
+        Step();
+    }
+    ASSERT_TRUE(low->IsExploded());
+    EXPECT_GT(lowWay, 0.01f);
+    // 10.5 units a second against 8.5.
+    EXPECT_GT(highWay, 1.15f * lowWay) << "level 5 at " << highWay << ", level 1 at " << lowWay;
 }
 
 TEST_F(StairsTest, AFastBottlePopsItsWholePathAndTheGiftAtAnyFrameRate) {

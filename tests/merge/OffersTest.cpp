@@ -113,6 +113,22 @@ TEST_F(OffersTest, TheUpgradeIsOfferedOnlyAfterItsCooldown) {
     EXPECT_TRUE(dynamic_cast<Drink&>(ItemAt(0)).upgradeIcon->Object().IsActive());
 }
 
+TEST_F(OffersTest, ANewDrinkPutsTheUpgradeOfferOffForAWholeCooldown) {
+    options.configOverrides["DrinkUpgradeProposer"] = R"({"cooldown": 20})";
+    Play({{0, 4}, {1, 4}, {2, 1}, {3, 1}, {5, 1}, {6, 1}});
+    Wait(21);
+    Move(1, 0);
+    ASSERT_TRUE(Sees("NEW LEVEL 5 DRINK UNLOCKED!")) << DescribeScreen();
+    Tap("CLAIM");
+    Wait(0.5f);
+    Move(3, 2);
+    EXPECT_FALSE(Window().IsOpen()) << DescribeScreen();
+
+    Wait(20);
+    Move(6, 5);
+    EXPECT_TRUE(Sees("UPGRADE DRINK")) << DescribeScreen();
+}
+
 TEST_F(OffersTest, ThePocketGivesItsDrinksInOrderWhileThereIsRoom) {
     auto drinks = FullBoard();
     drinks.erase(4);

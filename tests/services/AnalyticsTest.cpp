@@ -1,12 +1,14 @@
 #include "platform/local/StandIns.h"
 #include "services/analytics/AnalyticsMediator.h"
-#include "support/GameTest.h"
+#include "services/application/TimeControllerMediator.h"
+#include "services/crossapp/CrossAppAdsManager.h"
+#include "support/AdsTest.h"
 
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-class AnalyticsTest : public GameTest {
+class AnalyticsTest : public AdsTest {
 protected:
     platform::StandIns& Local() const { return Game().GetStandIns(); }
 
@@ -79,4 +81,66 @@ TEST_F(AnalyticsTest, SettingsThatWouldFailASendAreRefusedAtStart) {
     EXPECT_THAT(start, isRefusedFor("Experience"));
     options.configOverrides["AnalyticsConfig"] = R"({"configs": [{"Id": "LevelProgression", "Name": "level"}]})";
     EXPECT_THAT(start, isRefusedFor("no record for CrossAppAdEvent"));
+}
+
+TEST_F(AnalyticsTest, TheTimeFromTheStartGoesOnWhileGameTimeStandsStill) {
+    const auto isHouseAdReady = [] {
+        const auto& crossApp = *CrossAppAdsManager::Instance;
+        return crossApp.IsReady() && crossApp.CurrentCrossAppAd() && crossApp.CurrentCrossAppAd()->IsReady();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> stopTime, goOn;
+    } cases[] = {
+        // Before the house ad is ready, so that the interstitial is one of the ad service's.
+        {"an interstitial",
+         [&] {
+             EndCooldown();
+             Manager().Interstitial().TryShow({});
+             ASSERT_TRUE(WaitUntil([&] { return Ads().Card().has_value(); }, 3)) << DescribeScreen();
+         },
+         [&] {
+             Ads().CloseCard();
+             Step(4);
+         }},
+        {"a house ad",
+         [&] {
+             ASSERT_TRUE(WaitForOutside(isHouseAdReady));
+             Manager().Interstitial().TryShow({});
+             ASSERT_TRUE(TimeControllerMediator::IsPaused());
+         },
+         [&] {
+             Tap("CloseCrossApp");
+             Wait(0.5f);
+         }},
+        {"the game paused", [&] { Game().SetPaused(true); }, [&] { Game().SetPaused(false); }},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        PresetLevel(4);
+        // A player who has seen no ad yet, to whom the maker's apps are still new.
+        Preset("AdsData", "null");
+        Preset(CrossAppAdsManager::DataKey, "null");
+        Start();
+        test.stopTime();
+        const double gameTime = Time::Now();
+        Wait(30);
+        EXPECT_EQ(Time::Now(), gameTime) << "game time went on";
+        test.goOn();
+
+        Tap("Play");
+        const auto lines = Local().textAnalytics.log.Lines();
+        const auto start = std::ranges::find_if(lines.rbegin(), lines.rend(), [](const std::string& line) {
+            return line.find(R"("level_progression_type":"Start")") != std::string::npos;
+        });
+        ASSERT_NE(start, lines.rend());
+        const std::string& line = *start;
+        constexpr std::string_view key = R"("time_from_game_start":")";
+        const auto at = line.find(key);
+        ASSERT_NE(at, std::string::npos) << line;
+        const double seconds = std::stod(line.substr(at + key.size()));
+        EXPECT_NEAR(seconds, Time::UnscaledNow(), 0.1);
+        EXPECT_GT(seconds, Time::Now() + 29);
+        Quit();
+    }
 }

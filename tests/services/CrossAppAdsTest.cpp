@@ -1423,3 +1423,47 @@ TEST_F(CrossAppAdsTest, AHurriedTapOnGetItOpensTheStorePageOnceForEachOpening) {
     }
     EXPECT_EQ(CountsOf(SampleApp).RedirectsCount, 2);
 }
+
+TEST_F(CrossAppAdsTest, AServerBackAfterHoursOfFailingIsAskedAgainWithinTheHour) {
+    // Long frames let the hours go by at once: ten-second frames for the list, which waits by real time, and a
+    // hundredfold time scale for the media, which wait by game time.
+    const struct {
+        const char* name;
+        const char* path;
+        float frameSeconds, timeScale;
+        double (*clock)();
+        /// Logged once, for the first failure.
+        int errors;
+    } cases[] = {
+        {"the list", ListPath, 10, 1, &Time::UnscaledNow, 0},
+        {"a medium", VideoPath, 0.1f, 100, &Time::Now, 1},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        PresetPlayer(3);
+        Start();
+        Server().Serve(test.path, {500, "broken"});
+        ASSERT_TRUE(WaitUntil([&] { return Server().RequestCount(test.path) == 1; }));
+
+        const float usual = std::exchange(input.seconds, test.frameSeconds);
+        Time::SetScale(test.timeScale);
+        const double start = test.clock();
+        const auto playUntil = [&](double seconds) {
+            while (test.clock() - start < seconds) Step();
+        };
+        // The waits double from 5 s to 2560 s and then stay at an hour: the twelfth attempt 8715 s after the first.
+        playUntil(3 * 3600);
+        EXPECT_EQ(Server().RequestCount(test.path), 12);
+
+        // Back after three hours, it is asked again within the hour, not after a wait of nearly three more.
+        Server().Restore(test.path);
+        playUntil(4 * 3600 + 30);
+        EXPECT_EQ(Server().RequestCount(test.path), 13);
+        EXPECT_EQ(log.Take("download failed: HTTP status 500"), test.errors);
+        input.seconds = usual;
+        Time::SetScale(1);
+        EXPECT_TRUE(WaitForAd());
+        Quit();
+        RemoveMedia();
+    }
+}
