@@ -206,10 +206,11 @@ TEST(Data, AWholeNumberIsTakenInAnyFormAndASavedOneAboveTheLargestIsTheLargest) 
     }
 
     // Only numbers: a key or a text that reads like one stays as it is, and a number too small is 0 as before.
-    EXPECT_EQ(engine::Value::ParseSaved(R"({"1e400": "1e400 \" -1e400", "n": [1e400, -1e999, 1e-400, 2]})").ToJson(),
-              engine::Value::Parse(R"({"1e400": "1e400 \" -1e400", "n": [1.7976931348623157e308, -1.7976931348623157e308,
+    EXPECT_EQ(
+        engine::Value::ParseSaved(R"({"1e400": "1e400 \" -1e400", "n": [1e400, -1e999, 1e-400, 2]})").ToJson(),
+        engine::Value::Parse(R"({"1e400": "1e400 \" -1e400", "n": [1.7976931348623157e308, -1.7976931348623157e308,
                                    0.0, 2]})")
-                  .ToJson());
+            .ToJson());
 }
 
 // A pocket record of 26 million entries was built whole before anything looked at how many it could hold.

@@ -50,7 +50,8 @@ TEST_F(WalletTest, ASavedNumberInAnyFormIsKeptAndAnAmountAboveTheLargestIsTheLar
     EXPECT_FALSE(log.WasLogged("cannot be read"));
 }
 
-// Gold of 1e400 became 50 while 1.797e308 was the largest, and a level of -3 and gold of null were replaced without a word.
+// Gold of 1e400 became 50 while 1.797e308 was the largest, and a level of -3 and gold of null were replaced without a
+// word.
 TEST_F(WalletTest, ANumberBeyondADoubleIsTheLargestAndEveryRefusedValueSaysWhy) {
     PresetLevel(1);
     Preset("CurrentLevel", "-3");

@@ -128,11 +128,12 @@ TEST_F(StandInsTest, ABadReminderCostsOnlyItselfAndAFileFarLongerThanTheGameWrit
     Restart();
     std::vector<std::string> titles;
     for (const auto& reminder : Local().notifications.Scheduled()) titles.push_back(reminder.title);
-    EXPECT_THAT(titles, ElementsAre("a", "c"));
+    ASSERT_THAT(titles, ElementsAre("a", "c"));
     EXPECT_EQ(Local().notifications.Scheduled().back().dueSecond, std::numeric_limits<std::int64_t>::max())
         << "as in the saves";
     for (const auto* where : {R"(: "scheduled[1].dueSecond")", R"(: "scheduled[2]")"}) {
-        EXPECT_TRUE(log.WasLogged(fmt::format("A reminder in {} cannot be read and is left out{}", file.string(), where)))
+        EXPECT_TRUE(
+            log.WasLogged(fmt::format("A reminder in {} cannot be read and is left out{}", file.string(), where)))
             << where;
     }
     const auto request = Notifications().RequestPermission();
