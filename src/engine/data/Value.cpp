@@ -323,6 +323,8 @@ private:
 std::optional<std::string> WithLargestForBeyond(std::string_view json) {
     constexpr std::string_view NumberCharacters = "0123456789+-.eE";
     static const auto Largest = fmt::format("{}", std::numeric_limits<double>::max());
+    // To read the numbers as the parser does, in every locale.
+    static const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
     std::string kept;
     std::size_t keptUpTo = 0;
     for (std::size_t at = 0; at < json.size();) {
@@ -337,8 +339,6 @@ std::optional<std::string> WithLargestForBeyond(std::string_view json) {
         }
         const auto end = std::min(json.find_first_not_of(NumberCharacters, at), json.size());
         const std::string number(json.substr(at, end - at));
-        // As the parser reads it, in every locale.
-        static const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
         if (const double read = strtod_l(number.c_str(), nullptr, plain); std::isinf(read)) {
             kept.append(json.substr(keptUpTo, at - keptUpTo)).append(read < 0 ? "-" : "").append(Largest);
             keptUpTo = end;
