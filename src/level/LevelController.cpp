@@ -1,6 +1,7 @@
 #include "level/LevelController.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/Log.h"
@@ -81,8 +82,9 @@ void LevelController::OnWake() {
     Instance = *this;
 
     const auto& saves = platform::Saves();
-    currentLevel = std::clamp(saves.Get(CurrentLevelKey, 1), 1, HighestLevel);
-    currentStairsModeCompletedLevels = std::max(0, saves.Get(StairsCounterKey, 0));
+    currentLevel = saves.GetWithin(CurrentLevelKey, 1, HighestLevel).value_or(1);
+    currentStairsModeCompletedLevels =
+        saves.GetWithin(StairsCounterKey, 0, std::numeric_limits<int>::max()).value_or(0);
     isLastPlayedModeWasStairs = saves.Get(LastModeKey, false);
     wasStairsModeStartedOnce = saves.Get(StairsStartedKey, false);
     lastCompletedLevel = saves.Get(LastCompletedLevelKey, 0);

@@ -91,7 +91,7 @@ void ProgressionController::OnStart() {
 }
 
 void ProgressionController::Load() {
-    currentGiftsCount = std::clamp(platform::Saves().Get(GiftsKey, 0), 0, std::numeric_limits<int>::max() - 1);
+    currentGiftsCount = platform::Saves().GetWithin(GiftsKey, 0, std::numeric_limits<int>::max() - 1).value_or(0);
 }
 
 void ProgressionController::Save() const {

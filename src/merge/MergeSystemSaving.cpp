@@ -2,6 +2,7 @@
 #include "merge/MergeSystem.h"
 #include "merge/SellArea.h"
 #include "merge/grid/Cell.h"
+#include "merge/grid/CellsGroup.h"
 #include "merge/grid/Grid.h"
 #include "merge/items/Item.h"
 #include "merge/pocket/Pocket.h"
@@ -27,20 +28,26 @@ Records RecordsOf(const std::vector<Ref<Item>>& items, const Grid& grid) {
     return records;
 }
 
-/// Calls `spawn` for each saved item whose cell is free, and returns the levels of the others.
+/// Calls `spawn` for each saved item whose cell is free, and returns the others, with valid levels.
 template <class Spawn>
-std::vector<int> PlaceSaved(const std::string& key, const Grid& grid, const Spawn& spawn) {
-    std::vector<int> displaced;
+Records PlaceSaved(const std::string& key, const Grid& grid, const Spawn& spawn) {
+    Records displaced;
     // A cell holds one item, so a longer list has been spoiled, and what it holds past that is not read.
-    for (const auto& record : platform::Saves().Get<Records>(key, {}, grid.Cells().size())) {
-        const int level = MergeSystemData::ValidLevel(record.level);
+    for (auto record : platform::Saves().Get<Records>(key, {}, grid.Cells().size())) {
+        record.level = MergeSystemData::ValidLevel(record.level);
         if (const auto cell = grid.GetCell(record.cellIndex); cell && cell->IsFree()) {
-            spawn(level, cell);
+            spawn(record.level, cell);
         } else {
-            displaced.push_back(level);
+            displaced.push_back(record);
         }
     }
     return displaced;
+}
+
+void OpenGroupOf(const Grid& grid, const Ref<Cell>& cell) {
+    for (const auto& group : grid.cellsGroups) {
+        if (group->IsLocked() && std::ranges::count(group->cells, cell) > 0) group->Unlock();
+    }
 }
 
 }  // namespace
@@ -79,24 +86,33 @@ void MergeSystem::Load() {
 }
 
 void MergeSystem::LoadItems() {
-    const auto drinkLevels = PlaceSaved(ItemsKey, *grid, [this](int level, auto cell) { SpawnItem(level, cell); });
-    const auto boxLevels = PlaceSaved(BoxesKey, *grid, [this](int level, auto cell) { SpawnBox(level, cell); });
+    const auto drinkRecords = PlaceSaved(ItemsKey, *grid, [this](int level, auto cell) { SpawnItem(level, cell); });
+    const auto boxRecords = PlaceSaved(BoxesKey, *grid, [this](int level, auto cell) { SpawnBox(level, cell); });
 
     // Only now, so that an item without a place takes nobody else's.
     bool isPocketChanged = false;
-    for (const int level : drinkLevels) {
-        if (SpawnItemAtFreeCell(level)) continue;
-        pocket->Add(level, 1);
+    for (const auto& drink : drinkRecords) {
+        if (SpawnItemAtFreeCell(drink.level)) continue;
+        pocket->Add(drink.level, 1);
         isPocketChanged = true;
     }
-    for (const int level : boxLevels) SpawnBox(level, grid->GetFreeCell());
+    // Nothing places an item in a locked cell, so a box saved in one shows that its group was open, and a spoiled
+    // list of groups would otherwise cost a box that has nowhere else to go: the pocket holds drinks only.
+    bool isGroupOpened = false;
+    for (const auto& box : boxRecords) {
+        auto cell = grid->GetFreeCell();
+        if (const auto saved = grid->GetCell(box.cellIndex); !cell && saved && saved->IsLocked()) {
+            OpenGroupOf(*grid, saved);
+            isGroupOpened = true;
+            cell = saved;
+        }
+        SpawnBox(box.level, cell);
+    }
     for (const auto& drink : items) TryToRegisterOpenedItem(drink->Level());
 
     // Together, or the next start would find those drinks twice or not at all.
-    if (isPocketChanged) {
-        pocket->Save();
-        Save();
-    }
+    if (isPocketChanged) pocket->Save();
+    if (isPocketChanged || isGroupOpened) Save();
 }
 
 }  // namespace Tavrono::MergeSystem

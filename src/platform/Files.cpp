@@ -2,6 +2,8 @@
 
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "engine/Assets.h"
 #include "platform/Device.h"
 
@@ -27,6 +29,22 @@ std::optional<std::string> ReadBytes(const fs::path& path) {
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+std::optional<std::string> TooLongForARecord(std::uintmax_t bytes) {
+    if (bytes <= LargestRecordBytes) return std::nullopt;
+    return fmt::format("it is {} bytes long, more than the {} of the longest record", bytes, LargestRecordBytes);
+}
+
+std::optional<std::string> ReadRecords(const fs::path& path, std::string& problem) {
+    std::error_code error;
+    if (const auto bytes = fs::file_size(path, error); !error) {
+        if (auto tooLong = TooLongForARecord(bytes)) {
+            problem = std::move(*tooLong);
+            return std::nullopt;
+        }
+    }
+    return ReadBytes(path);
 }
 
 bool WriteBytes(const fs::path& path, std::string_view bytes) {

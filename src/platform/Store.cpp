@@ -4,8 +4,8 @@
 
 namespace platform {
 
-void Store::ReportUnreadable(const std::string& key, const engine::DataError& error) {
-    engine::Log::Warning("The saved value \"{}\" cannot be read and takes its default: {}", key, error.what());
+void Store::ReportUnreadable(const std::string& key, std::string_view problem) {
+    engine::Log::Warning("The saved value \"{}\" cannot be read and takes its default: {}", key, problem);
 }
 
 void Store::ReportPassedOver(const std::string& key, const std::string& problem) {

@@ -132,6 +132,7 @@ TEST(Data, ReadingAndWritingTakeTimeInProportionToTheText) {
     for (const auto& [name, work] : cases) EXPECT_LT(seconds(work), 10) << name;
 }
 // "1e3" was refused as no whole number, and a saved level of 1000 written so started the player at level 1 again.
+// "1e400" in a save took the default while 1.797e308 was the largest.
 TEST(Data, AWholeNumberIsTakenInAnyFormAndASavedOneAboveTheLargestIsTheLargest) {
     struct Amounts {
         std::uint64_t gold = 0;
@@ -144,6 +145,7 @@ TEST(Data, AWholeNumberIsTakenInAnyFormAndASavedOneAboveTheLargestIsTheLargest) 
             fields("step", step);
         }
     };
+    const auto Digits400 = "1" + std::string(400, '0');
     const struct {
         const char* field;
         const char* number;
@@ -170,13 +172,20 @@ TEST(Data, AWholeNumberIsTakenInAnyFormAndASavedOneAboveTheLargestIsTheLargest) 
         {"level", "-3e9", "must be from -2147483648 to 2147483647", "must be from -2147483648 to 2147483647"},
         {"level", "2.5", "must be a whole number", "must be a whole number"},
         {"step", "2.56e2", "must be at most 255", "255"},
+        // Beyond what a double holds.
+        {"gold", "1e400", "number overflow", "18446744073709551615"},
+        {"gold", "-1e400", "number overflow", "must be a whole number from 0 up"},
+        {"level", "1E+99999", "number overflow", "2147483647"},
+        {"level", "-1e400", "number overflow", "must be from -2147483648 to 2147483647"},
+        {"step", Digits400.c_str(), "number overflow", "255"},
     };
     for (const auto& test : cases) {
         SCOPED_TRACE(fmt::format("{}: {}", test.field, test.number));
-        const auto value = engine::Value::Parse(fmt::format(R"({{"{}": {}}})", test.field, test.number));
+        const auto json = fmt::format(R"({{"{}": {}}})", test.field, test.number);
         for (const bool isSave : {false, true}) {
             std::string read;
             try {
+                const auto value = isSave ? engine::Value::ParseSaved(json) : engine::Value::Parse(json);
                 Amounts amounts;
                 std::vector<std::string> passedOver;
                 isSave ? engine::DecodeSaved(value, amounts, passedOver)
@@ -188,11 +197,20 @@ TEST(Data, AWholeNumberIsTakenInAnyFormAndASavedOneAboveTheLargestIsTheLargest) 
             const auto& expected = isSave ? test.asSave : test.asSetting;
             if (expected.starts_with("must")) {
                 EXPECT_THAT(read, testing::EndsWith(expected)) << (isSave ? "saved" : "set");
+            } else if (expected.starts_with("number")) {
+                EXPECT_THAT(read, testing::HasSubstr(expected)) << (isSave ? "saved" : "set");
             } else {
                 EXPECT_EQ(read, expected) << (isSave ? "saved" : "set");
             }
         }
     }
+
+    // Only numbers: a key or a text that reads like one stays as it is, and a number too small is 0 as before.
+    EXPECT_EQ(
+        engine::Value::ParseSaved(R"({"1e400": "1e400 \" -1e400", "n": [1e400, -1e999, 1e-400, 2]})").ToJson(),
+        engine::Value::Parse(R"({"1e400": "1e400 \" -1e400", "n": [1.7976931348623157e308, -1.7976931348623157e308,
+                                   0.0, 2]})")
+            .ToJson());
 }
 
 // A pocket record of 26 million entries was built whole before anything looked at how many it could hold.

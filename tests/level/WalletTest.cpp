@@ -50,6 +50,24 @@ TEST_F(WalletTest, ASavedNumberInAnyFormIsKeptAndAnAmountAboveTheLargestIsTheLar
     EXPECT_FALSE(log.WasLogged("cannot be read"));
 }
 
+// Gold of 1e400 became 50 while 1.797e308 was the largest, and a level of -3 and gold of null were replaced without a
+// word.
+TEST_F(WalletTest, ANumberBeyondADoubleIsTheLargestAndEveryRefusedValueSaysWhy) {
+    PresetLevel(1);
+    Preset("CurrentLevel", "-3");
+    Preset("GoldAmount", "null");
+    Preset("GemsAmount", "1e400");
+    Start();
+    EXPECT_EQ(LevelController::Instance->CurrentLevel(), 1);
+    EXPECT_EQ(Balance(), "Bills: 50, Gems: 18446744073709551615");
+    for (const auto* line :
+         {R"(The saved value "CurrentLevel" cannot be read and takes its default: the value must be from 1 to )",
+          R"(The saved value "GoldAmount" cannot be read and takes its default: the value must be a whole number)"}) {
+        EXPECT_TRUE(log.WasLogged(line)) << line;
+    }
+    EXPECT_FALSE(log.WasLogged(R"("GemsAmount" cannot be read)"));
+}
+
 TEST_F(WalletTest, ARoundsGoldIsSharedAmongItsHolesAndDroppedWithoutAny) {
     StartWith(0, 0);
     for (const int holes : {3, 0}) {

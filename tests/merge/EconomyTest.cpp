@@ -155,6 +155,24 @@ TEST_F(EconomyTest, ASavedDrinkWithoutRoomGoesToThePocketOnce) {
     EXPECT_THAT(Board().GetPocket().ItemsQueue(), testing::ElementsAre(testing::Field(&Pocket::PocketItem::level, 7)));
 }
 
+// On a full board, a spoiled list of groups locked the group again, and the box that stood in it was lost.
+TEST_F(EconomyTest, ABoxInAnOpenedGroupOutlivesASpoiledListOfGroups) {
+    auto drinks = FullBoard();
+    drinks[11] = 4;
+    PresetItems("MergeSystem.Items", drinks);
+    PresetItems("MergeSystem.Boxes", {{13, 2}});
+    Preset("MergeSystem.CellsGroups", R"({"torn": [0)");
+    Start();
+    EXPECT_EQ(Boxes(), (Levels{{13, 2}}));
+    EXPECT_EQ(Board().GetGrid().CreateSaveData(), std::vector{0}) << "the group in which it stood stays open";
+    EXPECT_EQ(Drinks(), FullBoard());
+    EXPECT_THAT(Board().GetPocket().ItemsQueue(), testing::ElementsAre(testing::Field(&Pocket::PocketItem::level, 4)));
+
+    Restart();
+    EXPECT_EQ(Boxes(), (Levels{{13, 2}}));
+    EXPECT_EQ(Board().GetPocket().ItemsQueue().size(), 1u);
+}
+
 TEST_F(EconomyTest, IdleUpgradesFollowTheirCurvesAndKeepTheirLevels) {
     const auto range = std::make_shared<IdleDataRange>();
     range->valueRange = {2, 5};

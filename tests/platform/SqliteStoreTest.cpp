@@ -7,6 +7,7 @@
 #include "platform/Files.h"
 #include "platform/desktop/SqliteStore.h"
 #include "support/PlatformTest.h"
+#include "support/Usage.h"
 
 namespace {
 
@@ -102,6 +103,41 @@ TEST_F(SqliteStoreTest, AnUnreadableValueSparesTheOthers) {
 
     for (const auto* key : {"torn", "text", "null", "blob"}) EXPECT_EQ(Saves().Get(key, 9), 9) << key;
     EXPECT_EQ(Saves().Get("gold", 0), 5);
+}
+
+// An "AdsData" of 93 MB, which the game never comes near, made the start take seconds and hundreds of MiB.
+TEST_F(SqliteStoreTest, AValueFarLongerThanTheGameWritesIsSetAsideUnreadWithOneLine) {
+    SaveGold(5);
+    services.reset();
+    // A record of millions of keys, made by SQLite itself so that this process never holds it.
+    const auto keys = (platform::LargestRecordBytes + (1 << 20)) / 6;
+    RunSql(fmt::format("INSERT INTO entries VALUES ('AdsData', '{{' || replace(hex(zeroblob({})), '00', '\"k\":1,') "
+                       "|| '\"AreAdsEnabled\":false}}')",
+                       keys)
+               .c_str());
+
+    usage::ResetPeak();
+    const double before = usage::PeakMiB();
+    Restart();
+    struct Ads {
+        bool AreAdsEnabled = true;
+        void Describe(engine::Fields& fields) { fields("AreAdsEnabled", AreAdsEnabled); }
+    };
+    EXPECT_TRUE(Saves().Get<Ads>("AdsData").AreAdsEnabled);
+    // Reading it whole held hundreds of MiB; the text alone is 65.
+    EXPECT_LT(usage::PeakMiB() - before, 16);
+    EXPECT_EQ(Saves().Get("gold", 0), 5);
+    EXPECT_TRUE(log.WasLogged(fmt::format(R"(The saved value "AdsData" cannot be read and takes its default: it is {} )"
+                                          R"(bytes long, more than the {} of the longest record)",
+                                          keys * 6 + 23, platform::LargestRecordBytes)));
+    EXPECT_EQ(platform::TooLongForARecord(platform::LargestRecordBytes), std::nullopt);
+    EXPECT_NE(platform::TooLongForARecord(platform::LargestRecordBytes + 1), std::nullopt);
+
+    // Until the game writes the key again.
+    Saves().Set("AdsData", Ads{.AreAdsEnabled = false});
+    services->Commit();
+    Restart();
+    EXPECT_FALSE(Saves().Get<Ads>("AdsData").AreAdsEnabled);
 }
 
 struct Placed {

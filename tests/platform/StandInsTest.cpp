@@ -120,6 +120,42 @@ TEST_F(StandInsTest, OverdueRemindersComeAtOnceAndTheFileIsWrittenOnlyWhenItChan
     EXPECT_TRUE(Local().notifications.Scheduled().empty());
 }
 
+// One bad reminder dropped them all, and a file of a million took six seconds and 880 MiB to read.
+TEST_F(StandInsTest, ABadReminderCostsOnlyItselfAndAFileFarLongerThanTheGameWritesIsSetAsideUnread) {
+    const auto file = folder.Path() / "notifications.json";
+    ASSERT_TRUE(WriteBytes(file, R"({"isAllowed": true, "scheduled": [{"id": 1, "title": "a", "dueSecond": 9e12},
+        {"id": 1, "title": "b", "dueSecond": "soon"}, true, {"id": 2, "title": "c", "dueSecond": 1e400}]})"));
+    Restart();
+    std::vector<std::string> titles;
+    for (const auto& reminder : Local().notifications.Scheduled()) titles.push_back(reminder.title);
+    ASSERT_THAT(titles, ElementsAre("a", "c"));
+    EXPECT_EQ(Local().notifications.Scheduled().back().dueSecond, std::numeric_limits<std::int64_t>::max())
+        << "as in the saves";
+    for (const auto* where : {R"(: "scheduled[1].dueSecond")", R"(: "scheduled[2]")"}) {
+        EXPECT_TRUE(
+            log.WasLogged(fmt::format("A reminder in {} cannot be read and is left out{}", file.string(), where)))
+            << where;
+    }
+    const auto request = Notifications().RequestPermission();
+    Update();
+    EXPECT_EQ(request.Result(), Permission::Granted) << "the rest of the file is kept";
+
+    {
+        const std::string reminder = R"({"id":1,"title":"Your reward is waiting","text":"","dueSecond":1},)";
+        std::string json = R"({"isAllowed":true,"scheduled":[)";
+        json.reserve(LargestRecordBytes + 2 * reminder.size());
+        while (json.size() <= LargestRecordBytes) json += reminder;
+        json.back() = ']';
+        ASSERT_TRUE(WriteBytes(file, json + "}"));
+    }
+    usage::ResetPeak();
+    const double before = usage::PeakMiB();
+    Restart();
+    EXPECT_LT(usage::PeakMiB() - before, 16) << "reading it whole held hundreds of MiB";
+    EXPECT_TRUE(Local().notifications.Scheduled().empty());
+    EXPECT_TRUE(log.WasLogged(fmt::format("{} cannot be read, so no reminder is planned: it is ", file.string())));
+}
+
 TEST_F(StandInsTest, SharingWritesThePictureAndCopiesTheTextOnlyWhenAccepted) {
     const auto image = engine::Sprite::FromTexture(engine::Texture({3, 2}));
     std::vector<ShareResult> results;

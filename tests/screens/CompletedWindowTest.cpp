@@ -234,6 +234,7 @@ TEST_F(CompletedWindowTest, TheLeaderboardClimbsFromTheStoredRankAndStopsAtTheTo
     const struct {
         int stored, rank, row;
     } cases[] = {{500, 490, 2}, {13, 3, 2}, {12, 2, 1}, {4, 1, 0}, {1, 1, 0}, {-7, 1, 0}, {INT_MAX, 1'999'999'990, 2}};
+    bool isAnyRefused = false;
     for (const auto [stored, rank, row] : cases) {
         SCOPED_TRACE(stored);
         CompletedWindow::Instance->ShowFakeLeaderboardGroup();
@@ -243,6 +244,10 @@ TEST_F(CompletedWindowTest, TheLeaderboardClimbsFromTheStoredRankAndStopsAtTheTo
         ASSERT_TRUE(WaitUntil([&] { return isDone; }));
 
         EXPECT_EQ(platform::Preferences().Get(FakeLeaderboard::saveKey, 0), rank);
+        isAnyRefused = isAnyRefused || stored < 1;
+        EXPECT_EQ(log.WasLogged(R"("fake.lb.rank" cannot be read and takes its default: the value must be from 1)"),
+                  isAnyRefused)
+            << "a refused rank says why";
         EXPECT_TRUE(Sees(fmt::format("#{}", rank)));
         for (int i = 0; i < 5; ++i) {
             EXPECT_EQ(board.items[i]->RankCounter().GetCount(), rank - row + i);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <limits>
 #include <numeric>
@@ -10,7 +11,9 @@
 #include <span>
 
 #include <fmt/format.h>
+#include <locale.h>
 #include <nlohmann/json.hpp>
+#include <stdlib.h>
 
 namespace engine {
 namespace {
@@ -272,6 +275,7 @@ public:
     }
 
     bool parse_error(std::size_t, const std::string& lastRead, const nlohmann::detail::exception& error) {
+        isOverflow = error.id == NumberOverflow;
         std::string what = error.what();
         // What was read last may be a whole long text, in bytes that are not UTF-8; the line and column say where.
         const bool isPlain = lastRead.size() <= MaxQuotedBytes &&
@@ -282,8 +286,13 @@ public:
     }
 
     Value result;
+    /// The text held a number beyond the largest.
+    bool isOverflow = false;
 
 private:
+    /// The parser's error for a number beyond the largest.
+    static constexpr int NumberOverflow = 406;
+
     bool Put(Value value) {
         Add(std::move(value));
         return true;
@@ -308,6 +317,38 @@ private:
     std::vector<Value*> open;
     std::string key_;
 };
+
+/// The text with every number beyond the largest written as the largest of its sign, or nothing when it holds none.
+/// Strings are passed over whole, so that a key or a text that looks like a number stays as it is.
+std::optional<std::string> WithLargestForBeyond(std::string_view json) {
+    constexpr std::string_view NumberCharacters = "0123456789+-.eE";
+    static const auto Largest = fmt::format("{}", std::numeric_limits<double>::max());
+    // To read the numbers as the parser does, in every locale.
+    static const locale_t plain = newlocale(LC_ALL_MASK, "C", nullptr);
+    std::string kept;
+    std::size_t keptUpTo = 0;
+    for (std::size_t at = 0; at < json.size();) {
+        const char c = json[at];
+        if (c == '"') {
+            at = PastString(json, at);
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9')) {
+            ++at;
+            continue;
+        }
+        const auto end = std::min(json.find_first_not_of(NumberCharacters, at), json.size());
+        const std::string number(json.substr(at, end - at));
+        if (const double read = strtod_l(number.c_str(), nullptr, plain); std::isinf(read)) {
+            kept.append(json.substr(keptUpTo, at - keptUpTo)).append(read < 0 ? "-" : "").append(Largest);
+            keptUpTo = end;
+        }
+        at = end;
+    }
+    if (keptUpTo == 0) return std::nullopt;
+    kept.append(json.substr(keptUpTo));
+    return kept;
+}
 
 void WriteText(const std::string& text, std::string& json) {
     json += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -354,11 +395,28 @@ Value Value::Parse(std::string_view json, const std::stop_token& stop) {
     return std::move(builder.result);
 }
 
+Value Value::ParseSaved(std::string_view json) {
+    std::optional<std::string> rewritten;
+    {
+        const std::stop_token never;
+        Builder builder(never);
+        try {
+            Json::sax_parse(json, &builder);
+            return std::move(builder.result);
+        } catch (const DataError&) {
+            // Rare enough to be read twice, so that the common case pays nothing for it.
+            if (builder.isOverflow) rewritten = WithLargestForBeyond(json);
+            if (!rewritten) throw;
+        }
+    }
+    return Parse(*rewritten);
+}
+
 Value Value::ParseAtMost(std::string_view json, std::size_t most, std::vector<LeftOut>& leftOut) {
-    if (most == std::numeric_limits<std::size_t>::max()) return Parse(json);
+    if (most == std::numeric_limits<std::size_t>::max()) return ParseSaved(json);
     std::vector<LeftOut> cuts;
     const auto shortened = WithoutEntriesPast(json, most, cuts);
-    Value value = Parse(shortened ? *shortened : json);
+    Value value = ParseSaved(shortened ? *shortened : json);
     // Only for a value that is read.
     leftOut.insert(leftOut.end(), cuts.begin(), cuts.end());
     return value;

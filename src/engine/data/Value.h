@@ -37,7 +37,9 @@ public:
     /// Throws DataError for anything but one JSON value, and when `stop` is requested meanwhile. Takes time in
     /// proportion to the text's length. Of a key that a record repeats, the first place and the last value count.
     static Value Parse(std::string_view json, const std::stop_token& stop = {});
-    /// The same, but every list keeps at most its first `most` entries. The others are not built, only counted, and
+    /// As a save is read: a number beyond the largest is the largest of its sign, as one just below it would be.
+    static Value ParseSaved(std::string_view json);
+    /// As a save, but every list keeps at most its first `most` entries. The others are not built, only counted, and
     /// noted in `leftOut`: a long list then costs little more than a quick look through it.
     static Value ParseAtMost(std::string_view json, std::size_t most, std::vector<LeftOut>& leftOut);
     /// On one line, and the same in every locale. A record's members are written as they stand.

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include "engine/Log.h"
+#include "platform/Files.h"
 #include "platform/Platform.h"
 
 namespace platform {
@@ -61,16 +62,26 @@ public:
         return rows;
     }
 
-    std::map<std::string, std::string> ReadEntries() const {
+    /// The values that are not null, but for those longer than a record may be: their keys and why in `tooLong`.
+    std::map<std::string, std::string> ReadEntries(std::vector<std::pair<std::string, std::string>>& tooLong) const {
         if (const auto verdict = Run("PRAGMA quick_check(1)").at(0).at(0); verdict != "ok") {
             throw SqlError(SQLITE_CORRUPT, verdict);
         }
         // A first run may have ended between making the file and making the table.
         if (Run("SELECT name FROM sqlite_master").empty()) return {};
 
+        // The length of a text is known without reading it only through a blob handle: length() reads it whole.
         std::map<std::string, std::string> entries;
-        for (auto& row : Run("SELECT key, value FROM entries WHERE value IS NOT NULL")) {
-            entries[std::move(row[0])] = std::move(row[1]);
+        for (auto& row : Run("SELECT rowid, key, typeof(value) IN ('text', 'blob') FROM entries "
+                             "WHERE value IS NOT NULL")) {
+            if (row[2] == "1") {
+                if (auto problem = TooLongForARecord(BytesOf(std::stoll(row[0])))) {
+                    tooLong.emplace_back(std::move(row[1]), std::move(*problem));
+                    continue;
+                }
+            }
+            entries[std::move(row[1])] =
+                std::move(Run("SELECT value FROM entries WHERE rowid = CAST(? AS INTEGER)", {row[0]}).at(0).at(0));
         }
         return entries;
     }
@@ -83,6 +94,14 @@ private:
             if (text) row[i].assign(text, sqlite3_column_bytes(statement, i));
         }
         return row;
+    }
+
+    std::int64_t BytesOf(std::int64_t rowid) const {
+        sqlite3_blob* opened = nullptr;
+        const int code = sqlite3_blob_open(handle.get(), "main", "entries", "value", rowid, 0, &opened);
+        const std::unique_ptr<sqlite3_blob, decltype(&sqlite3_blob_close)> blob(opened, sqlite3_blob_close);
+        Check(code);
+        return sqlite3_blob_bytes(opened);
     }
 
     int Check(int code) const {
@@ -116,7 +135,11 @@ void SqliteStore::Load() {
     std::optional<std::string> refusal;
     for (const auto mode : modes) {
         try {
-            entries = Database(file, mode).ReadEntries();
+            std::vector<std::pair<std::string, std::string>> tooLong;
+            entries = Database(file, mode).ReadEntries(tooLong);
+            // Set aside before it is parsed, which would cost seconds and gigabytes, and left in the file until the
+            // game writes the key again.
+            for (const auto& [key, problem] : tooLong) ReportUnreadable(key, problem);
             return;
         } catch (const SqlError& error) {
             if (error.IsDamage()) return MoveAside(fmt::format("is damaged ({})", error.what()));

@@ -105,15 +105,27 @@ void LocalNotifications::Update() {
 }
 
 void LocalNotifications::Load() {
-    const auto json = ReadBytes(file);
-    if (!json) return;
+    const auto fail = [this](std::string_view problem) {
+        engine::Log::Warning("{} cannot be read, so no reminder is planned: {}", file.string(), problem);
+        state = {};
+    };
+    std::string problem;
+    const auto json = ReadRecords(file, problem);
+    if (!json) {
+        if (!problem.empty()) fail(problem);
+        return;
+    }
 
     try {
-        engine::Decode(engine::Value::Parse(*json), state);
+        // As a save is read: a reminder that cannot be read costs only itself.
+        std::vector<std::string> passedOver;
+        engine::DecodeSaved(engine::Value::ParseSaved(*json), state, passedOver);
+        for (const auto& where : passedOver) {
+            engine::Log::Warning("A reminder in {} cannot be read and is left out: {}", file.string(), where);
+        }
         written = engine::Encode(state).ToJson();
     } catch (const engine::DataError& error) {
-        engine::Log::Warning("{} cannot be read, so no reminder is planned: {}", file.string(), error.what());
-        state = {};
+        fail(error.what());
     }
 }
 

@@ -24,8 +24,10 @@ int ToRank(std::int64_t number) {
 }  // namespace
 
 int FakeLeaderboard::CurrentRank() const {
-    const auto stored = platform::Preferences().Get<std::optional<int>>(saveKey);
-    return ToRank(stored ? *stored : RandomInitialRank());
+    const auto& preferences = platform::Preferences();
+    if (!preferences.Has(saveKey)) return ToRank(RandomInitialRank());
+    // A rank that cannot be used is refused with a line and taken as the best, where a rank below it would have ended.
+    return ToRank(preferences.GetWithin<std::int64_t>(saveKey, 1, WorstRank).value_or(1));
 }
 
 void FakeLeaderboard::ResetRank() {

@@ -1,6 +1,7 @@
 #include "ui/buttons/HyperCasualButtonMultiRewardedVideo.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/Log.h"
 #include "engine/canvas/Label.h"
@@ -21,7 +22,7 @@ std::string HyperCasualButtonMultiRewardedVideo::SaveKey() const {
 }
 
 void HyperCasualButtonMultiRewardedVideo::Load() {
-    watchedVideos = std::max(0, platform::Saves().Get(SaveKey(), 0));
+    watchedVideos = platform::Saves().GetWithin(SaveKey(), 0, std::numeric_limits<int>::max()).value_or(0);
 }
 
 void HyperCasualButtonMultiRewardedVideo::Save() const {
