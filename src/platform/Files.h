@@ -12,12 +12,12 @@
 namespace platform {
 
 /// The longest record that is read from the data folder, a saved value or a file of the stand-ins, in bytes; a longer
-/// one is set aside unread. The longest that the game writes are the promotion counters, "CrossAppAds.Data": they are
-/// read up to twice the apps of one promotion list, whose names come from lists taken up to 8 MiB each, so they stay
-/// under 16 MiB. Every other record stays under a megabyte: the pocket's thousand levels, one record per cell of the
-/// board, one per quest. Four times the longest, so that nothing the game writes comes near it, and a list that only
-/// its first entries are read of stays cheap below it.
-inline constexpr std::size_t LargestRecordBytes = 64 << 20;
+/// one is set aside unread. What the game writes stays far below it: the pocket's thousand levels, one record per cell
+/// of the board, one per quest, the promotion counters of a few apps, each well under a megabyte. Only a promotion
+/// list made to be hostile, a thousand apps with names of kilobytes, could make the game write counters longer; they
+/// are then set aside at the next start like any other record, and counting starts again. Below it, a record costs
+/// a tenth of a second at most to read.
+inline constexpr std::size_t LargestRecordBytes = 4 << 20;
 /// What is wrong with a record of that length, or none when it may be read.
 std::optional<std::string> TooLongForARecord(std::uintmax_t bytes);
 

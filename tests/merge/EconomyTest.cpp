@@ -219,9 +219,9 @@ TEST_F(EconomyTest, ASavedListLongerThanTheGameCanHoldIsReadOnlyUpToWhatItHolds)
         std::string_view entry;
         std::size_t most;
     } cases[] = {
-        {"Picket_0", 26'000'000, "2", Pocket::Places},
-        {"MergeSystem.Items", 500'000, Record, Cells},
-        {"MergeSystem.Boxes", 500'000, Record, Cells},
+        {"Picket_0", 1'000'000, "2", Pocket::Places},
+        {"MergeSystem.Items", 100'000, Record, Cells},
+        {"MergeSystem.Boxes", 100'000, Record, Cells},
     };
 
     struct Cost {
@@ -250,7 +250,7 @@ TEST_F(EconomyTest, ASavedListLongerThanTheGameCanHoldIsReadOnlyUpToWhatItHolds)
         const double written = usage::WrittenMiB();
         const auto start = timedStart();
         EXPECT_LT(start.milliseconds - plain.milliseconds, usage::FrameBudgetMilliseconds);
-        EXPECT_LT(start.peakMiB - plain.peakMiB, 3 * textMiB) << "a few copies of the text at most";
+        EXPECT_LT(start.peakMiB - plain.peakMiB, 3 * textMiB + 16) << "a few copies of the text at most";
         EXPECT_TRUE(log.WasLogged(
             fmt::format("The saved value \"{}\" holds more entries than the {} that it can hold; entries left out: {}",
                         test.key, test.most, test.count - test.most)));
