@@ -1,9 +1,14 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Label.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
 #include "platform/desktop/OffscreenContext.h"
 #include "support/EngineTest.h"
 
@@ -142,6 +147,72 @@ TEST_F(RendererTest, ASeeThroughSurfaceBlendsWithWhatIsBehindIt) {
     EXPECT_LT(blended.r, behind.r);
     EXPECT_GT(blended.r, 20);
     EXPECT_GT(blended.g, 60);
+}
+
+/// A screen canvas on a screen with one pixel to the canvas unit, big enough for pictures too large for the atlas.
+class CanvasDrawingTest : public RendererTest {
+protected:
+    CanvasDrawingTest() {
+        input.screenSize = {720, 1280};
+        screen.Add<engine::Canvas>();
+    }
+
+    void DrawScreen() {
+        Step();
+        renderer.Draw({{0, 0}, input.screenSize, {}});
+        renderer.Finish();
+    }
+
+    static engine::Image& AddImage(SceneObject& parent, engine::SpritePtr sprite, Vector2 size) {
+        auto& image = parent.AddRect("Image", {}, size).Add<engine::Image>(std::move(sprite));
+        image.SetColor(engine::Color(1, 1, 1));
+        return image;
+    }
+
+    RectObject& screen = root.AddRect("Screen");
+};
+
+TEST_F(CanvasDrawingTest, AGroupPreparedWhileHiddenShowsAndGrowsInWithItsPixelsReady) {
+    DrawScreen();
+    const int emptyTriangles = renderer.Triangles();
+
+    auto& card = screen.AddRect("Card", {}, {720, 1280});
+    card.SetActive(false);
+    auto& picture = AddImage(card, engine::Sprite::Named("glow"), {400, 400});
+    card.AddRect("Caption", {0, -300}, {400, 100}).Add<engine::Label>("READY", 60).SetColor(engine::Color(1, 1, 1));
+    DrawScreen();
+    EXPECT_EQ(renderer.Renditions(), 0) << "what is hidden costs nothing unless it is to be prepared";
+
+    card.Add<engine::CanvasGroup>().SetPreparedWhileHidden(true);
+    DrawScreen();
+    EXPECT_GE(renderer.Renditions(), 5) << "the picture and the caption's glyphs";
+    EXPECT_EQ(renderer.Triangles(), emptyTriangles);
+
+    card.SetActive(true);
+    for (const float scale : {0.3f, 0.4f, 0.55f, 0.75f, 1.0f, 1.05f, 1.0f}) {
+        picture.Object().SetLocalScale(scale);
+        DrawScreen();
+        EXPECT_EQ(renderer.Renditions(), 0) << scale;
+        EXPECT_GT(renderer.Triangles(), emptyTriangles);
+    }
+}
+
+TEST_F(CanvasDrawingTest, ALargePictureKeepsItsPixelsWhenTheAtlasIsEmptied) {
+    AddImage(screen, engine::Sprite::Named("glow"), {700, 700});
+    DrawScreen();
+    ASSERT_GT(renderer.LongestRendition(), 600);
+
+    // Together more than the atlas holds.
+    constexpr int Side = 500;
+    std::vector<engine::SpritePtr> fields;
+    for (int i = 0; i < 20; ++i) {
+        fields.push_back(engine::Sprite::FromDistanceField(
+            {Side, Side}, 4, [] { return std::vector<std::uint8_t>(std::size_t(Side) * Side, 200); }));
+        AddImage(screen, fields.back(), {20, 20});
+    }
+    DrawScreen();
+    EXPECT_GE(renderer.AtlasResets(), 1);
+    EXPECT_EQ(renderer.LongestRendition(), Side);
 }
 
 }  // namespace

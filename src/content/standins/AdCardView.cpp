@@ -4,6 +4,7 @@
 
 #include "content/SharedEffects.h"
 #include "content/kit/Panels.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/EventSystem.h"
 #include "platform/local/StandIns.h"
 
@@ -29,10 +30,13 @@ constexpr float BobDegrees = 6;
 
 void AdCardView::Build() {
     screen = kit::Hidden(kit::Group(Object(), "Screen"));
+    // An ad comes up in the middle of play: all that it shows has its pixels beforehand, so its first frames are quick.
+    screen->Add<engine::CanvasGroup>().SetPreparedWhileHidden(true);
     background = kit::Backdrop(*screen);
     BuildPicture();
     BuildCountdown();
     BuildButtons();
+    ShowMotif(1);
 }
 
 void AdCardView::BuildPicture() {
@@ -72,7 +76,10 @@ void AdCardView::OnUpdate() {
     const auto& ads = platform::Local().ads;
     // A hurried second tap on the way out of an ad must not press what the card uncovers.
     const bool isShownCardGone = !ads.Card() || shownNumber != ads.told.cardCount;
-    if (screen->IsActive() && isShownCardGone) engine::EventSystem::Current().HoldPresses();
+    if (screen->IsActive() && isShownCardGone) {
+        engine::EventSystem::Current().HoldPresses();
+        ShowMotif(ads.told.cardCount + 1);
+    }
     screen->SetActive(ads.Card().has_value());
     if (!ads.Card()) return;
 
@@ -84,13 +91,17 @@ void AdCardView::Open(int number) {
     shownNumber = number;
     // An ad hides the whole game, the fireworks too.
     EndFireworks();
+    ShowMotif(number);
+
+    picture->Object().SetLocalScale(0.3f);
+    tween::Scale(picture->Object(), 1, 0.45f).SetEase(Ease::OutBack).Unscaled();
+}
+
+void AdCardView::ShowMotif(int number) {
     const auto& motif = Motifs[(number - 1) % std::size(Motifs)];
     background->SetColor(motif.color);
     picture->SetSprite(engine::Sprite::Named(motif.icon));
     slogan->SetText(motif.slogan);
-
-    picture->Object().SetLocalScale(0.3f);
-    tween::Scale(picture->Object(), 1, 0.45f).SetEase(Ease::OutBack).Unscaled();
 }
 
 void AdCardView::Follow(const platform::AdCard& card) {

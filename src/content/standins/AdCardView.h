@@ -22,6 +22,8 @@ private:
     void BuildCountdown();
     void BuildButtons();
     void Open(int number);
+    /// Also while hidden: the next card's, which is then ready to show.
+    void ShowMotif(int number);
     void Follow(const platform::AdCard& card);
 
     Ref<RectObject> screen;

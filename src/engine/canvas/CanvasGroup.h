@@ -1,4 +1,4 @@
-// Fades its object with everything under it, and can keep the pointer from it.
+// Fades its object with everything under it, can keep the pointer from it, and can have it ready to show at once.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -18,10 +18,18 @@ public:
     bool BlocksRaycasts() const { return blocksRaycasts; }
     void SetBlocksRaycasts(bool blocks) { blocksRaycasts = blocks; }
 
+    /// While on, every frame that is drawn gives the images and labels under the group their pixels even while it is
+    /// hidden, inactive or faded out, at the size they have then, which should be their full size; so it shows without
+    /// a slow frame, and, scaling in, takes those pixels rather than new ones. Off at first: it costs room in the
+    /// atlas.
+    bool IsPreparedWhileHidden() const { return isPreparedWhileHidden; }
+    void SetPreparedWhileHidden(bool prepared);
+
 private:
     float alpha = 1;
     bool isInteractable = true;
     bool blocksRaycasts = true;
+    bool isPreparedWhileHidden = false;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/Input.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/CanvasWalk.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Painter.h"
@@ -36,6 +37,15 @@ void Paint(const Graphic& graphic, Painter painter) {
     graphic.Paint(painter);
 }
 
+/// Inactive, or faded out by a group on the way up to its canvas.
+bool IsHidden(const SceneObject& object, const Canvas& canvas) {
+    if (!object.IsActiveInScene()) return true;
+    for (const auto* at = &object; at && at != &canvas.Object(); at = at->Parent()) {
+        if (const auto* group = FindEnabled<CanvasGroup>(*at); group && group->Alpha() <= 0) return true;
+    }
+    return false;
+}
+
 Matrix ScreenCanvasToPixels() {
     return glm::scale(glm::translate(Matrix(1), Vector3(Input::ScreenSize() / 2.0f, 0)),
                       Vector3(Canvas::PixelsPerUnit()));
@@ -57,12 +67,28 @@ void CanvasSystem::Collect(const Canvas& canvas, const Matrix& toList, DrawList&
 
         if (const auto* graphic = FindEnabled<Graphic>(object)) {
             if (graphic->Alpha() <= 0 || IsClippedAway(node, graphic->Rect())) return true;
-            Paint(*graphic, {list, toList * node.matrix, node.opacity, clip()});
+            Painter painter(list, toList * node.matrix, node.opacity, clip());
+            if (node.isPrepared) painter.Prepare(false);
+            Paint(*graphic, painter);
         } else if (const auto* model = canvas.IsOnScreen() ? FindEnabled<MeshRenderer>(object) : nullptr) {
             if (model->GetMesh()) list.Add(*model, toList * node.matrix, node.opacity, clip());
         }
         return true;
     });
+}
+
+void CanvasSystem::CollectHidden(const Canvas& canvas, const Matrix& toList, DrawList& list) const {
+    for (const auto& group : preparedGroups) {
+        if (!group || Canvas::Of(group->Object()) != &canvas || !IsHidden(group->Object(), canvas)) continue;
+        WalkHidden(group->Object(), canvas, [&](const CanvasNode& node) {
+            if (const auto* graphic = FindEnabled<Graphic>(*node.object)) {
+                Painter painter(list, toList * node.matrix);
+                painter.Prepare(true);
+                graphic->Paint(painter);
+            }
+            return true;
+        });
+    }
 }
 
 void CanvasSystem::SendPointerEvents() {
@@ -72,6 +98,7 @@ void CanvasSystem::SendPointerEvents() {
 }
 
 void CanvasSystem::LayOut() {
+    std::erase_if(preparedGroups, [](const Ref<CanvasGroup>& group) { return !group; });
     FitScreenCanvases();
     OnBeforeRender.Raise();
     layouts.Run();
@@ -80,10 +107,9 @@ void CanvasSystem::LayOut() {
 void CanvasSystem::Collect(const Camera& camera, CanvasDrawLists& lists) const {
     for (const Canvas* canvas : InDrawingOrder(&camera)) {
         const Matrix toList = canvas->IsOnScreen() ? ScreenCanvasToPixels() : canvas->DrawnMatrix();
-        Collect(*canvas, toList,
-                canvas->IsOnScreen() ? lists.screen
-                : canvas->drawsOnTop ? lists.overlay
-                                     : lists.world);
+        auto& list = canvas->IsOnScreen() ? lists.screen : canvas->drawsOnTop ? lists.overlay : lists.world;
+        Collect(*canvas, toList, list);
+        CollectHidden(*canvas, toList, list);
     }
     immediateGui.Collect(lists.screen);
 }

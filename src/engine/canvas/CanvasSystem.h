@@ -14,6 +14,7 @@ namespace engine {
 
 class Camera;
 class Canvas;
+class CanvasGroup;
 struct CanvasDrawLists;
 struct DrawList;
 
@@ -39,16 +40,20 @@ public:
 
 private:
     friend class Canvas;
+    friend class CanvasGroup;
     friend class EventSystem;
     friend class Label;
 
     void FitScreenCanvases();
+    /// Of the groups that are prepared while hidden, those on this canvas that are hidden.
+    void CollectHidden(const Canvas& canvas, const Matrix& toList, DrawList& list) const;
     /// The enabled canvases from the back to the front.
     std::vector<const Canvas*> InDrawingOrder(const Camera* camera) const;
 
     std::vector<Ref<Canvas>> screenCanvases;
     std::vector<Ref<Canvas>> worldCanvases;
     std::vector<SpritePtr> spriteSheet;
+    std::vector<Ref<CanvasGroup>> preparedGroups;
     LayoutRunner layouts;
     EventSystem events;
     ImmediateGui immediateGui;

@@ -15,16 +15,17 @@ void Descend(Matrix& matrix, const SceneObject& child) {
     for (int axis = 0; axis < 3; ++axis) matrix[axis] *= scale[axis];
 }
 
-void Walk(CanvasNode& node, const std::function<bool(const CanvasNode&)>& visit) {
+void Walk(CanvasNode& node, const std::function<bool(const CanvasNode&)>& visit, bool isHidden) {
     SceneObject& object = *node.object;
     if (const auto* group = FindEnabled<CanvasGroup>(object)) {
-        node.opacity *= Clamp01(group->Alpha());
+        if (!isHidden) node.opacity *= Clamp01(group->Alpha());
         node.isInteractable &= group->IsInteractable();
         node.blocksRaycasts &= group->BlocksRaycasts();
+        node.isPrepared |= group->IsPreparedWhileHidden();
     }
     if (!visit(node) || object.Children().empty()) return;
 
-    if (object.AsRect() && FindEnabled<RectMask>(object)) {
+    if (!isHidden && object.AsRect() && FindEnabled<RectMask>(object)) {
         const Rectangle mask = RectangleAround(object.AsRect()->LocalRect(), node.matrix);
         const Rectangle outer = node.clip.value_or(mask);
         node.clip = Rectangle{glm::max(mask.min, outer.min), glm::min(mask.max, outer.max)};
@@ -32,11 +33,11 @@ void Walk(CanvasNode& node, const std::function<bool(const CanvasNode&)>& visit)
     }
 
     for (auto* child : object.Children()) {
-        if (!child->IsActive()) continue;
+        if (!child->IsActive() && !isHidden) continue;
         CanvasNode next = node;
         next.object = child;
         Descend(next.matrix, *child);
-        Walk(next, visit);
+        Walk(next, visit, isHidden);
     }
 }
 
@@ -44,7 +45,12 @@ void Walk(CanvasNode& node, const std::function<bool(const CanvasNode&)>& visit)
 
 void WalkCanvas(const Canvas& canvas, const std::function<bool(const CanvasNode&)>& visit) {
     CanvasNode root{&canvas.Object()};
-    Walk(root, visit);
+    Walk(root, visit, false);
+}
+
+void WalkHidden(SceneObject& object, const Canvas& canvas, const std::function<bool(const CanvasNode&)>& visit) {
+    CanvasNode root{&object, MatrixToCanvas(object, canvas)};
+    Walk(root, visit, true);
 }
 
 Matrix MatrixToCanvas(const SceneObject& object, const Canvas& canvas) {

@@ -23,10 +23,15 @@ struct CanvasNode {
     std::optional<Rectangle> clip;
     bool isInteractable = true;
     bool blocksRaycasts = true;
+    /// Under a group that is prepared while hidden.
+    bool isPrepared = false;
 };
 
 /// In drawing order. The children of a node are skipped when `visit` returns false.
 void WalkCanvas(const Canvas& canvas, const std::function<bool(const CanvasNode&)>& visit);
+/// The same from one object of the canvas down, as if it and all under it were active, opaque and unclipped: what a
+/// hidden part would show.
+void WalkHidden(SceneObject& object, const Canvas& canvas, const std::function<bool(const CanvasNode&)>& visit);
 
 /// From the local space of an object to that of its canvas.
 Matrix MatrixToCanvas(const SceneObject& object, const Canvas& canvas);

@@ -24,7 +24,14 @@ Quad QuadOver(const Rectangle& rect, Color color, const Sprite* sprite) {
 Painter Painter::ShadowOf(const ShadowEffect& shadow) const {
     Painter painter(list, glm::translate(matrix, Vector3(shadow.offset, 0)), opacity, clip);
     painter.shadowColor = shadow.color;
+    painter.isPrepared = isPrepared;
+    painter.isHidden = isHidden;
     return painter;
+}
+
+void Painter::Prepare(bool hidden) {
+    isPrepared = true;
+    isHidden = hidden;
 }
 
 void Painter::Light(const ShineEffect& effect, const Rectangle& rect) {
@@ -41,7 +48,7 @@ void Painter::Light(const ShineEffect& effect, const Rectangle& rect) {
 void Painter::Draw(Quad quad) const {
     if (shadowColor) quad.color = shadowColor->WithAlpha(shadowColor->a * quad.color.a);
     quad.color.a *= opacity;
-    if (quad.color.a < LeastVisibleAlpha) return;
+    if (quad.color.a < LeastVisibleAlpha && !isHidden) return;
 
     quad.shine.strength = shineStrength;
     for (std::size_t i = 0; i < quad.corners.size(); ++i) {
@@ -51,7 +58,8 @@ void Painter::Draw(Quad quad) const {
     }
     if (quad.spriteScale > 0) quad.spriteScale *= glm::length(Vector3(matrix[0]));
     quad.clip = clip;
-    list.Add(quad);
+    quad.isPrepared = isPrepared;
+    (isHidden ? list.prepared : list.quads).push_back(quad);
 }
 
 }  // namespace engine

@@ -24,6 +24,10 @@ public:
     /// Lights what is drawn from here on, when the shine is crossing `rect`.
     void Light(const ShineEffect& effect, const Rectangle& rect);
 
+    /// For a group that is prepared while hidden: its quads say so, and while `isHidden` they are only to be given
+    /// pixels, however faint they are.
+    void Prepare(bool isHidden);
+
     bool IsShadow() const { return shadowColor.has_value(); }
     float Opacity() const { return opacity; }
 
@@ -38,6 +42,8 @@ private:
     /// A local point's distance from the band of light is the dot product of this with (x, y, 1).
     Vector3 band;
     float shineStrength = 0;
+    bool isPrepared = false;
+    bool isHidden = false;
 };
 
 }  // namespace engine

@@ -42,6 +42,10 @@ struct Quad {
 
     Shine shine;
 
+    /// Of a group that was prepared while hidden: while it grows in, it shows the pixels made for its full size rather
+    /// than wait for new ones.
+    bool isPrepared = false;
+
     /// Shows this part of the sprite.
     void SetUvs(const Rectangle& part) {
         uvs = {{part.min, {part.min.x, part.max.y}, part.max, {part.max.x, part.min.y}}};
@@ -63,6 +67,8 @@ struct DrawList {
     std::vector<Quad> quads;
     /// Only in the list of the screen canvases.
     std::vector<CanvasModel> models;
+    /// Of groups that are hidden but prepared: their sprites get pixels, and nothing of them is drawn.
+    std::vector<Quad> prepared;
 
     void Add(const Quad& quad) { quads.push_back(quad); }
 
@@ -73,6 +79,7 @@ struct DrawList {
     void Clear() {
         quads.clear();
         models.clear();
+        prepared.clear();
     }
 };
 

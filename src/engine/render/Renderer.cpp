@@ -86,6 +86,18 @@ int Renderer::Triangles() const {
     return state->composer.Count().triangles;
 }
 
+int Renderer::Renditions() const {
+    return state->composer.Count().renditions;
+}
+
+int Renderer::LongestRendition() const {
+    return state->composer.Count().longestRendition;
+}
+
+int Renderer::AtlasResets() const {
+    return state->composer.Count().atlasResets;
+}
+
 void Renderer::Blit(const Material& material, const Sprite& target) {
     state->composer.Blit(material, target);
 }

@@ -35,6 +35,11 @@ public:
     /// Of the last frame.
     int DrawCalls() const;
     int Triangles() const;
+    /// Of the last frame: the sprites that were rasterised at a size they did not have yet, the longest side of those
+    /// pictures in pixels, and how often the atlas that most of them share was emptied.
+    int Renditions() const;
+    int LongestRendition() const;
+    int AtlasResets() const;
 
 private:
     friend class RenderTarget;

@@ -17,6 +17,10 @@ namespace {
 /// Per unit of distance from the eye: about two pixels.
 constexpr float DebugLineWidth = 0.002f;
 
+Matrix ScreenToClip() {
+    return glm::scale(glm::translate(Matrix(1), {-1, -1, 0}), {2.0f / Input::ScreenSize(), 0});
+}
+
 bool StandsInWindow(const Drawable& drawable) {
     if (!dynamic_cast<const MeshRenderer*>(&drawable)) return false;
     const auto* canvas = Canvas::Of(drawable.Object());
@@ -118,12 +122,16 @@ FrameComposer::Runs FrameComposer::AddQuads(const Camera& camera) {
     AddScreen(canvases.screen);
     quads.Add(queue.Quads(QuadLayer::OverInterface), world);
     runs.interface = quads.EndRun();
+
+    // After all that shows, which comes first if the atlas is short of room.
+    quads.Prepare(canvases.world.prepared, world);
+    quads.Prepare(canvases.overlay.prepared, world);
+    quads.Prepare(canvases.screen.prepared, ScreenToClip());
     return runs;
 }
 
 void FrameComposer::AddScreen(const DrawList& list) {
-    const auto screen = Input::ScreenSize();
-    const auto toClip = glm::scale(glm::translate(Matrix(1), {-1, -1, 0}), {2.0f / screen, 0});
+    const auto toClip = ScreenToClip();
     if (modelPictures.size() < list.models.size()) modelPictures.resize(list.models.size());
 
     std::size_t added = 0;

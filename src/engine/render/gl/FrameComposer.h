@@ -42,7 +42,7 @@ private:
     DrawCount count;
     MeshPass meshes{count, [this](const Sprite& sprite) { return sprites.Alone(sprite).TextureName(); }};
     ModelStudio studio{meshes};
-    SpriteStore sprites{studio};
+    SpriteStore sprites{count, studio};
     QuadPass quads{count, sprites};
 
     Surface scene;

@@ -41,6 +41,10 @@ inline const void* Offset(std::size_t bytes) {
 struct DrawCount {
     int calls = 0;
     int triangles = 0;
+    /// Sprites rasterised at a new size, the longest side among them in pixels, and the times the atlas was emptied.
+    int renditions = 0;
+    int longestRendition = 0;
+    int atlasResets = 0;
 };
 
 }  // namespace engine::gl

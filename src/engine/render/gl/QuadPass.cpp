@@ -81,7 +81,7 @@ void QuadPass::Add(const Quad& quad, const Matrix& toClip) {
     if (quad.textureOffset != Vector2()) return Add(quad, toClip, {sprites.Alone(*quad.sprite).TextureName()});
 
     const float density = Density(quad, projected->size);
-    Append(quad, *projected, sprites.Place(quad.sprite, density), FieldEdge(quad, density), false);
+    Append(quad, *projected, sprites.Place(quad.sprite, density, quad.isPrepared), FieldEdge(quad, density), false);
 }
 
 void QuadPass::Add(const Quad& quad, const Matrix& toClip, const Placement& picture) {
@@ -96,9 +96,23 @@ void QuadPass::AddGradient(const Quad& quad, const Matrix& toClip, Color top) {
     if (vertices.size() > first) vertices[first + 1].color = vertices[first + 2].color = Premultiplied(top);
 }
 
+void QuadPass::Prepare(std::span<const Quad> quads, const Matrix& toClip) {
+    for (const auto& quad : quads) {
+        if (!quad.sprite || quad.textureOffset != Vector2()) continue;
+        const auto projected = ProjectAnywhere(quad, toClip);
+        if (!std::isfinite(projected.extent) || projected.extent <= 0) continue;
+        sprites.Prepare(*quad.sprite, Density(quad, projected.size));
+    }
+}
+
 std::optional<QuadPass::Projected> QuadPass::Project(const Quad& quad, const Matrix& toClip) const {
     if (quad.color.a <= 0) return std::nullopt;
+    const auto projected = ProjectAnywhere(quad, toClip);
+    if (projected.isOff || !std::isfinite(projected.extent) || projected.extent <= 0) return std::nullopt;
+    return projected;
+}
 
+QuadPass::Projected QuadPass::ProjectAnywhere(const Quad& quad, const Matrix& toClip) const {
     Projected projected;
     std::array<Vector2, 4> pixels;
     unsigned sidesBeyond = 0b1111;
@@ -109,8 +123,8 @@ std::optional<QuadPass::Projected> QuadPass::Project(const Quad& quad, const Mat
     }
 
     projected.size = {glm::distance(pixels[0], pixels[3]), glm::distance(pixels[0], pixels[1])};
-    const float extent = projected.size.x + projected.size.y + glm::distance(pixels[0], pixels[2]);
-    if (sidesBeyond != 0 || !std::isfinite(extent) || extent <= 0) return std::nullopt;
+    projected.extent = projected.size.x + projected.size.y + glm::distance(pixels[0], pixels[2]);
+    projected.isOff = sidesBeyond != 0;
     return projected;
 }
 

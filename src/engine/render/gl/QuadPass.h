@@ -31,6 +31,8 @@ public:
     void Add(const Quad& quad, const Matrix& toClip, const Placement& picture);
     /// A plain quad that blends from its own colour at the bottom to `top`.
     void AddGradient(const Quad& quad, const Matrix& toClip, Color top);
+    /// Gives the sprites of quads that are not shown yet the pixels for the size that they have, and draws nothing.
+    void Prepare(std::span<const Quad> quads, const Matrix& toClip);
     Run EndRun();
 
     void Upload();
@@ -65,9 +67,15 @@ private:
         std::array<Vector4, 4> corners;
         /// Of its bottom and left edges, in pixels.
         Vector2 size;
+        /// Zero, or not finite, when it has no area to show.
+        float extent = 0;
+        /// Wholly beyond one side of the surface.
+        bool isOff = false;
     };
 
+    /// None for a quad that would not show.
     std::optional<Projected> Project(const Quad& quad, const Matrix& toClip) const;
+    Projected ProjectAnywhere(const Quad& quad, const Matrix& toClip) const;
     void Append(const Quad& quad, const Projected& projected, const Placement& picture, Vector2 field, bool repeats);
     void Join(const Batch& next);
 

@@ -12,8 +12,13 @@ constexpr int LargeAtlas = 4096;
 /// The longer side of a rendition, in pixels.
 constexpr float SmallestRendition = 16;
 constexpr float LargestRendition = 1280;
+/// A rendition longer than this has a texture of its own: in the atlas it would take a shelf nearly alone, and each
+/// time the atlas is emptied its many pixels would be drawn again.
+constexpr int LongestShared = SmallAtlas / 4;
 /// Shrunk by more than this, a picture would shimmer.
 constexpr float MostShrinking = 2;
+/// For a picture that is only passing through the smaller sizes on its way to a larger one.
+constexpr float MostShrinkingOnTheWay = 8;
 /// A sprite that is a material's texture is not rasterised by its size on the screen.
 constexpr float AloneDensity = 2;
 
@@ -44,11 +49,12 @@ Texture Premultiplied(Texture texture) {
 
 }  // namespace
 
-SpriteStore::SpriteStore(ModelStudio& studio) : studio(studio), atlas(Vector2Int(SmallAtlas)) {
+SpriteStore::SpriteStore(DrawCount& count, ModelStudio& studio)
+    : count(count), studio(studio), atlas(Vector2Int(SmallAtlas)) {
     MakeRoom(false);
 }
 
-Placement SpriteStore::Place(const Sprite* sprite, float density) {
+Placement SpriteStore::Place(const Sprite* sprite, float density, bool takesLarger) {
     if (!sprite) return white;
 
     const auto& source = sprite->GetSource();
@@ -62,18 +68,46 @@ Placement SpriteStore::Place(const Sprite* sprite, float density) {
     density = isField ? 1 : std::clamp(density, SmallestRendition / side, most);
 
     // A hair short is as good; the closest of the others is the sharpest.
-    const Rendition* best = nullptr;
     auto& known = renditions[*sprite];
-    for (const auto& rendition : known) {
-        const bool suits = rendition.density >= density * 0.98f && rendition.density <= density * MostShrinking;
-        if (suits && (!best || rendition.density < best->density)) best = &rendition;
-    }
-    if (best) return best->placement;
-    if (isFull) return white;
+    const auto closest = [&](float mostShrinking) {
+        Rendition* best = nullptr;
+        for (auto& rendition : known) {
+            const bool suits = rendition.density >= density * 0.98f && rendition.density <= density * mostShrinking;
+            if (suits && (!best || rendition.density < best->density)) best = &rendition;
+        }
+        return best;
+    };
+    auto* best = closest(MostShrinking);
+    if (!best && takesLarger) best = closest(MostShrinkingOnTheWay);
+    if (!best && isFull) return white;
 
     // In steps of the square root of two, so that a growing picture is not rasterised in every frame.
-    if (!isField) density = std::min(std::exp2(std::ceil(2 * std::log2(density)) / 2), most);
-    return known.emplace_back(density, Pack(Rasterize(*sprite, density))).placement;
+    if (!best && !isField) density = std::min(std::exp2(std::ceil(2 * std::log2(density)) / 2), most);
+    if (!best) best = &Add(known, *sprite, density);
+    best->isUsed = true;
+    return best->placement;
+}
+
+void SpriteStore::Prepare(const Sprite& sprite, float density) {
+    const auto& source = sprite.GetSource();
+    if (std::holds_alternative<Sprite::Pixels>(source) || std::holds_alternative<Sprite::Target>(source)) return;
+    Place(&sprite, density);
+}
+
+SpriteStore::Rendition& SpriteStore::Add(std::vector<Rendition>& known, const Sprite& sprite, float density) {
+    const auto texture = Rasterize(sprite, density);
+    ++count.renditions;
+    count.longestRendition = std::max({count.longestRendition, texture.size.x, texture.size.y});
+
+    auto& rendition = known.emplace_back(density);
+    if (std::max(texture.size.x, texture.size.y) <= LongestShared) {
+        rendition.placement = Pack(texture);
+    } else {
+        rendition.own = Surface(texture.size);
+        rendition.own.Write(texture);
+        rendition.placement = {rendition.own.TextureName()};
+    }
+    return rendition;
 }
 
 const Surface& SpriteStore::Alone(const Sprite& sprite) {
@@ -90,7 +124,12 @@ const Surface& SpriteStore::Alone(const Sprite& sprite) {
 
 void SpriteStore::MakeRoom(bool grow) {
     if (grow && atlas.Size().x < LargeAtlas) atlas = Surface(Vector2Int(LargeAtlas));
-    renditions.Clear();
+    ++count.atlasResets;
+    renditions.ForEach([](std::vector<Rendition>& known) {
+        std::erase_if(known,
+                      [](const Rendition& rendition) { return !rendition.own.TextureName() || !rendition.isUsed; });
+        for (auto& rendition : known) rendition.isUsed = false;
+    });
     shelves.clear();
     isFull = false;
     white = Pack(Texture({2, 2}, {255, 255, 255, 255}));

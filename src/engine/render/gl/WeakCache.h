@@ -22,6 +22,11 @@ public:
 
     void Clear() { entries.clear(); }
 
+    template <class Visit>
+    void ForEach(const Visit& visit) {
+        for (auto& [key, entry] : entries) visit(entry.value);
+    }
+
 private:
     struct Entry {
         std::weak_ptr<const Key> key;
