@@ -16,6 +16,7 @@
 #include "screens/completed/CompletedWindow.h"
 #include "support/Bot.h"
 #include "support/ErrorWatch.h"
+#include "support/Outside.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -114,7 +115,11 @@ protected:
 
     static void ExpectKilled(pid_t game) {
         int status = 0;
-        ASSERT_EQ(waitpid(game, &status, 0), game);
+        if (!outside::WaitUntil([&] { return waitpid(game, &status, WNOHANG) == game; })) {
+            kill(game, SIGKILL);
+            waitpid(game, nullptr, 0);
+            FAIL() << "The game was still playing " << usage::OutsideSeconds << " s later";
+        }
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "The game ended by itself";
     }
 

@@ -3,12 +3,13 @@
 #include <csignal>
 #include <filesystem>
 #include <memory>
-#include <thread>
 #include <utility>
 
 #include <X11/Xlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "support/Outside.h"
 
 namespace {
 
@@ -67,14 +68,11 @@ DisplayServer::~DisplayServer() {
     std::filesystem::remove("/tmp/.X11-unix/X" + name.substr(1), ignored);
 }
 
-std::uint64_t DisplayServer::WaitForWindow(std::string_view title, std::chrono::seconds timeout) const {
+std::uint64_t DisplayServer::WaitForWindow(std::string_view title, double bound) const {
     const auto connection = Connect(name);
     if (!connection) return 0;
-    for (const auto end = std::chrono::steady_clock::now() + timeout; std::chrono::steady_clock::now() < end;) {
-        if (const auto window = FindShown(connection.get(), title)) return window;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return 0;
+    Window window = 0;
+    return outside::WaitUntil([&] { return (window = FindShown(connection.get(), title)) != 0; }, bound) ? window : 0;
 }
 
 void DisplayServer::KillClientOf(std::uint64_t window) const {
