@@ -96,7 +96,7 @@ protected:
 
     /// Starts the game in a process of its own and kills it `seconds` later.
     void KillAfter(double seconds, std::uint64_t seed) {
-        const pid_t game = fork();
+        const pid_t game = outside::Fork();
         ASSERT_GE(game, 0);
         if (game == 0) PlayUntilKilled(folder.Path(), seed);
 
@@ -107,7 +107,7 @@ protected:
 
     /// Starts the game in a process of its own, in which a curious bot plays until it is killed at the moment.
     void KillWhen(const std::function<bool()>& isKilledNow) {
-        const pid_t game = fork();
+        const pid_t game = outside::Fork();
         ASSERT_GE(game, 0);
         if (game == 0) PlayUntilKilled(folder.Path(), 1, {.isCurious = true}, isKilledNow);
         ExpectKilled(game);

@@ -76,7 +76,7 @@ TEST_P(LostDisplayTest, EndsTheGameAsClosingTheWindowDoes) {
     if (server.Name().empty()) GTEST_SKIP() << "Xvfb is not installed";
     const TemporaryFolder folder;
 
-    const pid_t game = fork();
+    const pid_t game = outside::Fork();
     ASSERT_GE(game, 0);
     if (game == 0) PlayInWindow(server.Name(), folder.Path());
 

@@ -1149,7 +1149,7 @@ protected:
         for (auto& variable : variables) envp.push_back(variable.data());
         envp.push_back(nullptr);
 
-        const pid_t pid = fork();
+        const pid_t pid = outside::Fork();
         if (pid == 0) {
             const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(file, STDOUT_FILENO);

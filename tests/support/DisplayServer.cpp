@@ -19,7 +19,13 @@ Connection Connect(const std::string& name) {
     return {XOpenDisplay(name.c_str()), XCloseDisplay};
 }
 
-Window FindShown(Display* display, std::string_view title) {
+/// A window that goes away while it is looked at is no fault of the test's, but Xlib's own handler of the error would
+/// end the process, and leave its game playing.
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+Window FindShownAmong(Display* display, std::string_view title) {
     Window root = 0;
     Window parent = 0;
     Window* children = nullptr;
@@ -40,12 +46,20 @@ Window FindShown(Display* display, std::string_view title) {
     return found;
 }
 
+Window FindShown(Display* display, std::string_view title) {
+    const auto handler = XSetErrorHandler(IgnoreError);
+    const Window found = FindShownAmong(display, title);
+    XSync(display, False);
+    XSetErrorHandler(handler);
+    return found;
+}
+
 }  // namespace
 
 DisplayServer::DisplayServer() {
     int ends[2];
     if (pipe(ends) != 0) return;
-    server = fork();
+    server = outside::Fork();
     if (server == 0) {
         close(ends[0]);
         const auto fd = std::to_string(ends[1]);

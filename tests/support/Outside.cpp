@@ -1,7 +1,11 @@
 #include "support/Outside.h"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
+
+#include <sys/prctl.h>
+#include <unistd.h>
 
 namespace outside {
 
@@ -23,6 +27,17 @@ bool PlayUntil(const std::function<bool()>& condition, const std::function<void(
 bool WaitUntil(const std::function<bool()>& condition, double bound) {
     constexpr double Look = 0.001;
     return PlayUntil(condition, {}, Look * usage::FastestPlay, bound);
+}
+
+pid_t Fork() {
+    const pid_t parent = getpid();
+    const pid_t child = fork();
+    if (child == 0) {
+        // Only what is safe between fork and exec: the parent may have had other threads.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (getppid() != parent) _exit(EXIT_FAILURE);
+    }
+    return child;
 }
 
 }  // namespace outside

@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include <sys/types.h>
+
 #include "support/Usage.h"
 
 namespace outside {
@@ -15,5 +17,9 @@ namespace outside {
 
 /// Without frames: looks every millisecond. False when `bound` real seconds went by first.
 [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double bound = usage::OutsideSeconds);
+
+/// Like fork, but the child is killed when the test's process ends, however it ends, so that a game that it plays or a
+/// server that it runs cannot go on without it.
+pid_t Fork();
 
 }  // namespace outside

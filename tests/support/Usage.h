@@ -54,12 +54,12 @@ constexpr double Slowdown = 1;
 #endif
 
 /// The longest that a frame may take, in processor time, while the game reads or refuses what comes from outside. The
-/// faults held a frame for seconds (starting on a saved list too long took 19.7 s); the slowest such frame on a busy
-/// machine under the sanitizers took 124 ms.
+/// faults held a frame for seconds (a start, for 19.7 s); the slowest such frame on a busy machine under the
+/// sanitizers took 124 ms.
 constexpr double FrameBudgetMilliseconds = 400 * Slowdown;
 
 /// The same, while a list of promoted apps near its cap is read beside the frames. Read within a frame, it held that
-/// frame for 420 to 590 ms under the sanitizers; beside them, the slowest frame on a busy machine took 36 ms.
+/// frame for 420 to 590 ms under the sanitizers; beside them, the slowest frame on a busy machine took 32 ms.
 constexpr double ReadingFrameMilliseconds = 60 * Slowdown;
 
 /// The longest that the game may take to end by the wall clock once it is told to, with downloads under way. Waiting
@@ -67,8 +67,8 @@ constexpr double ReadingFrameMilliseconds = 60 * Slowdown;
 constexpr double QuitSeconds = 1;
 
 /// How long, in real seconds, a test waits at most for what happens outside the game's frames: a server, a thread, a
-/// child process, a file. It comes within a second on a quiet machine and within a few seconds on a busy one; only
-/// a fault keeps it away for a minute.
+/// child process, a file. What they wait for comes within seconds, also on a busy machine; only a fault keeps it away
+/// for a minute.
 constexpr double OutsideSeconds = 60;
 
 /// While a test waits for what happens outside, game time runs at most this many times as fast as real time.
