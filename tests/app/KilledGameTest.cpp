@@ -16,6 +16,7 @@
 #include "screens/completed/CompletedWindow.h"
 #include "support/Bot.h"
 #include "support/ErrorWatch.h"
+#include "support/Outside.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -95,7 +96,7 @@ protected:
 
     /// Starts the game in a process of its own and kills it `seconds` later.
     void KillAfter(double seconds, std::uint64_t seed) {
-        const pid_t game = fork();
+        const pid_t game = outside::Fork();
         ASSERT_GE(game, 0);
         if (game == 0) PlayUntilKilled(folder.Path(), seed);
 
@@ -106,7 +107,7 @@ protected:
 
     /// Starts the game in a process of its own, in which a curious bot plays until it is killed at the moment.
     void KillWhen(const std::function<bool()>& isKilledNow) {
-        const pid_t game = fork();
+        const pid_t game = outside::Fork();
         ASSERT_GE(game, 0);
         if (game == 0) PlayUntilKilled(folder.Path(), 1, {.isCurious = true}, isKilledNow);
         ExpectKilled(game);
@@ -114,7 +115,11 @@ protected:
 
     static void ExpectKilled(pid_t game) {
         int status = 0;
-        ASSERT_EQ(waitpid(game, &status, 0), game);
+        if (!outside::WaitUntil([&] { return waitpid(game, &status, WNOHANG) == game; })) {
+            kill(game, SIGKILL);
+            waitpid(game, nullptr, 0);
+            FAIL() << "The game was still playing " << usage::OutsideSeconds << " s later";
+        }
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "The game ended by itself";
     }
 

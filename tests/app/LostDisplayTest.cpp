@@ -13,6 +13,7 @@
 #include "platform/desktop/SqliteStore.h"
 #include "platform/desktop/Window.h"
 #include "support/DisplayServer.h"
+#include "support/Outside.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -75,23 +76,18 @@ TEST_P(LostDisplayTest, EndsTheGameAsClosingTheWindowDoes) {
     if (server.Name().empty()) GTEST_SKIP() << "Xvfb is not installed";
     const TemporaryFolder folder;
 
-    const pid_t game = fork();
+    const pid_t game = outside::Fork();
     ASSERT_GE(game, 0);
     if (game == 0) PlayInWindow(server.Name(), folder.Path());
 
-    const auto window = server.WaitForWindow("Brimo Merge", 60s);
+    const auto window = server.WaitForWindow("Brimo Merge");
     // A few frames in the window.
     std::this_thread::sleep_for(1s);
     EXPECT_NE(window, 0u) << "no window opened";
     GetParam().end(server, window);
 
     int status = 0;
-    pid_t ended = 0;
-    for (const auto deadline = std::chrono::steady_clock::now() + 60s;
-         (ended = waitpid(game, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < deadline;) {
-        std::this_thread::sleep_for(50ms);
-    }
-    if (ended == 0) {
+    if (!outside::WaitUntil([&] { return waitpid(game, &status, WNOHANG) == game; })) {
         kill(game, SIGKILL);
         waitpid(game, &status, 0);
         FAIL() << "the game went on without its display";

@@ -1,10 +1,10 @@
-#include <chrono>
 #include <functional>
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/data/Fields.h"
+#include "support/Usage.h"
 
 namespace {
 
@@ -106,10 +106,11 @@ TEST(Data, ReadingAndWritingTakeTimeInProportionToTheText) {
     keys += "}";
     records += "]}";
 
+    // In this thread's processor time, which the tests beside it on a busy machine do not add to.
     const auto seconds = [](const auto& work) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = usage::ThreadMilliseconds();
         work();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return (usage::ThreadMilliseconds() - start) / 1000;
     };
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"an object of many keys", [&] { EXPECT_EQ(engine::Value::Parse(keys).ToJson(), keys); }},

@@ -76,7 +76,7 @@ TEST_F(HttpTest, AStallHoldsUpNoFrameAndEndsByTimeOutOrAbort) {
     Local().settings.http = {.timeoutSeconds = 60, .settlesBetweenFrames = false};
     {
         const auto dropped = Http().Download(Page, file);
-        while (Local().server.RequestCount("/page") == 0 && !dropped.IsDone()) Update();
+        ASSERT_TRUE(UpdateUntil([&] { return Local().server.RequestCount("/page") > 0 || dropped.IsDone(); }));
         Update(100);
         EXPECT_FALSE(dropped.IsDone());
     }

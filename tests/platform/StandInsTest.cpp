@@ -96,9 +96,9 @@ TEST_F(StandInsTest, OverdueRemindersComeAtOnceAndTheFileIsWrittenOnlyWhenItChan
     for (int i = 0; i < 100'000; ++i) json += fmt::format(R"(,"junk{}":0)", i);
     ASSERT_TRUE(WriteBytes(folder.Path() / "notifications.json", json + "}"));
 
-    const auto start = std::chrono::steady_clock::now();
+    const double start = usage::ThreadMilliseconds();
     Restart();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 2s) << "reading the file";
+    EXPECT_LT(usage::ThreadMilliseconds() - start, 2000) << "reading the file, in processor time";
 
     std::vector<std::string> heard;
     Local().notifications.OnDelivered.Add(root, [&](const Notification& due) { heard.push_back(due.title); });

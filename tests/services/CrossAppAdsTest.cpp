@@ -22,6 +22,7 @@
 #include "services/crossapp/CrossAppAdsPopup.h"
 #include "services/updates/InAppUpdatesService.h"
 #include "support/AdsTest.h"
+#include "support/Outside.h"
 #include "support/TemporaryFolder.h"
 #include "support/Usage.h"
 
@@ -156,26 +157,20 @@ protected:
         PresetPlayer(level, counters);
         Start();
         Server().Serve(ListPath, {.body = list});
-        WaitForAd();
+        WaitForAd(20);
     }
 
-    /// A long list is read on a thread of its own, which takes the wall clock's time, not the game's.
-    bool WaitForAd(float timeout = 20) {
-        const auto isReady = [&] { return CrossApp().IsReady() && Ad() && Ad()->IsReady(); };
-        for (float waited = 0; waited < timeout && !isReady(); waited += 0.1f) {
-            Wait(0.1f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return isReady();
+    bool IsAdReady() const { return CrossApp().IsReady() && Ad() && Ad()->IsReady(); }
+
+    /// A long list is read on a thread of its own, and a server that does not answer between frames answers in real
+    /// time: the wait is bounded by the wall clock.
+    bool WaitForAd() {
+        return WaitForOutside([&] { return IsAdReady(); });
     }
 
-    /// Lets the wall clock go by as well, for requests that time out.
-    bool SlowlyUntil(const std::function<bool()>& condition) {
-        for (int frame = 0; frame < 400 && !condition(); ++frame) {
-            Wait(0.1f);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        return condition();
+    /// For an ad that comes at a moment of the game's, with its list and media answered between frames.
+    bool WaitForAd(float gameSeconds) {
+        return WaitUntil([&] { return IsAdReady(); }, gameSeconds);
     }
 
     /// The event types that the text analytics service got, in order.
@@ -430,11 +425,11 @@ TEST_F(CrossAppAdsTest, TheListIsAskedForUntilItComesAndABadOneKeepsTheDesigners
         Game().GetStandIns().settings.http = {.timeoutSeconds = 0.5f, .settlesBetweenFrames = false};
         if (test.reply) Server().Serve(ListPath, *test.reply);
         Server().SetRefusing(!test.reply);
-        ASSERT_TRUE(SlowlyUntil([&] { return !listFailures.empty(); }));
+        ASSERT_TRUE(WaitForOutside([&] { return !listFailures.empty(); }));
         // Fixed within the wait before the second attempt.
         Server().SetRefusing(false);
         Server().Serve(ListPath, {.body = List({App(SampleApp)})});
-        EXPECT_TRUE(SlowlyUntil([&] { return WaitForAd(0); }));
+        EXPECT_TRUE(WaitForAd());
         EXPECT_EQ(AdName(), test.chosen);
 
         // One line, which says why.
@@ -515,16 +510,12 @@ TEST_F(CrossAppAdsTest, AListNearItsCapHoldsUpNoFrameAndOneThatIsRefusedLeavesTh
 
         // Until the ad is ready, and then a minute more at ten frames a second.
         input.seconds = 0.1f;
-        double slowest = 0;
+        WatchFrames("video");
         const auto isReady = [&] { return Ad() && Ad()->IsReady(); };
-        for (int frame = 0, after = 0; after < 600 && frame < 20'000; ++frame) {
-            const auto start = usage::ThreadMilliseconds();
-            Step();
-            slowest = std::max(slowest, usage::ThreadMilliseconds() - start);
-            if (isReady()) ++after;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        EXPECT_LT(slowest, usage::FrameBudgetMilliseconds);
+        EXPECT_TRUE(WaitForOutside(isReady));
+        Wait(60);
+        afterFrame = {};
+        EXPECT_LT(longestFrame, usage::ReadingFrameMilliseconds);
         EXPECT_TRUE(isReady());
         EXPECT_EQ(AdName(), test.chosen);
         EXPECT_EQ(refusals, test.refusals);
@@ -534,12 +525,7 @@ TEST_F(CrossAppAdsTest, AListNearItsCapHoldsUpNoFrameAndOneThatIsRefusedLeavesTh
 
         // A list that can be used takes over when it comes.
         Server().Serve(ListPath, {.body = List({App(SampleApp)})});
-        const auto isTakenOver = [&] { return AdName() == SampleApp && isReady(); };
-        for (int frame = 0; frame < 6000 && !isTakenOver(); ++frame) {
-            Step();
-            std::this_thread::sleep_for(std::chrono::milliseconds(3));
-        }
-        EXPECT_TRUE(isTakenOver());
+        EXPECT_TRUE(WaitForOutside([&] { return AdName() == SampleApp && isReady(); }));
         input.seconds = 1 / 60.0f;
         Quit();
     }
@@ -549,14 +535,29 @@ TEST_F(CrossAppAdsTest, TheGameQuitsAtOnceWhileItReadsALongList) {
     std::string list = List({App(SampleApp)});
     list.pop_back();
     for (int i = 0; list.size() < 7'500'000; ++i) list += fmt::format(R"(, "key{}": {})", i, i);
-    PresetPlayer(4);
-    Start();
-    Server().Serve(ListPath, {.body = list + "}"});
-    ASSERT_TRUE(WaitUntil([&] { return log.WasLogged("Loaded config successfully."); }));
+    list += "}";
+    int loaded = 0;
+    const engine::Referable listener;
+    engine::Log::OnMessage.Add(
+        listener, [&](const engine::Log::Entry& entry) { loaded += entry.message == "Loaded config successfully."; });
+    const auto startReading = [&] {
+        loaded = 0;
+        PresetPlayer(4);
+        Start();
+        Server().Serve(ListPath, {.body = list});
+        return WaitUntil([&] { return loaded == 1; });
+    };
 
+    // Quitting that waited for the reading took as long as the reading, a few tenths of a second, and longer on a
+    // busy machine: the bound goes with it.
+    ASSERT_TRUE(startReading());
     const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(WaitForOutside([&] { return CrossApp().DataRuntime().IsConfigDownloaded; }));
+    const double reading = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     Quit();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+
+    ASSERT_TRUE(startReading());
+    EXPECT_LT(TimedQuit(), reading / 4);
 }
 
 TEST_F(CrossAppAdsTest, OfflineOrRefusedTheListWaitsWithoutHoldingUpTheGame) {
@@ -720,7 +721,7 @@ TEST_F(CrossAppAdsTest, AnIconLargerThanItsPlaceIsRefusedBeforeItIsDecoded) {
                 "Icon download failed: the picture is {} × {} pixels, more than the 1024 × 1024 that it is shown at",
                 test.size.x, test.size.y);
             const auto givenUp = refusal + "; not asked for again while the list of apps stays the same";
-            ASSERT_TRUE(WaitUntil([&] { return !failures.empty() && failures.back().message == givenUp; }));
+            ASSERT_TRUE(WaitForOutside([&] { return !failures.empty() && failures.back().message == givenUp; }));
             EXPECT_EQ(WatchedBytes(), 0u);
             EXPECT_EQ(Server().RequestCount(IconPath), 1);
             ExpectTheLevelToOpen();
@@ -736,7 +737,7 @@ TEST_F(CrossAppAdsTest, AnIconLargerThanItsPlaceIsRefusedBeforeItIsDecoded) {
         }
         EXPECT_LT(usage::PeakMiB() - peak, 100);
         EXPECT_LT(longestFrame, usage::FrameBudgetMilliseconds);
-        EXPECT_LT(TimedQuit(), 1);
+        EXPECT_LT(TimedQuit(), usage::QuitSeconds);
         RemoveMedia();
     }
     ExpectPlainFailureLines();
@@ -772,7 +773,7 @@ TEST_F(CrossAppAdsTest, AMediumOverItsCapIsCutOffAndLeavesNothingBehind) {
         Server().Serve(ListPath, {.body = List({App(SampleApp)})});
 
         const auto error = std::string(test.error) + "The answer is larger than 1 MiB, the most that is taken";
-        ASSERT_TRUE(WaitUntil([&] { return log.Take(error) == 1; }));
+        ASSERT_TRUE(WaitForOutside([&] { return log.Take(error) == 1; }));
         EXPECT_EQ(WatchedBytes(), 0u);
         EXPECT_EQ(Server().RequestCount(test.path), 1);
         ExpectTheLevelToOpen();
@@ -784,14 +785,14 @@ TEST_F(CrossAppAdsTest, AMediumOverItsCapIsCutOffAndLeavesNothingBehind) {
         afterFrame = {};
         PlayAtTenFrames(600);
         EXPECT_EQ(Server().RequestCount(test.path), 1);
-        EXPECT_LT(TimedQuit(), 1);
+        EXPECT_LT(TimedQuit(), usage::QuitSeconds);
 
         // Mid-way through the first attempt, unless it was refused at once.
         Start();
         Server().Serve(test.path, test.reply);
         Server().Serve(ListPath, {.body = List({App(SampleApp)})});
         ASSERT_TRUE(WaitForOutside([&] { return Server().RequestCount(test.path) == 1; }));
-        EXPECT_LT(TimedQuit(), 1);
+        EXPECT_LT(TimedQuit(), usage::QuitSeconds);
         EXPECT_EQ(WatchedBytes(), 0u);
         log.Take(error);
         RemoveMedia();
@@ -1150,7 +1151,7 @@ protected:
         for (auto& variable : variables) envp.push_back(variable.data());
         envp.push_back(nullptr);
 
-        const pid_t pid = fork();
+        const pid_t pid = outside::Fork();
         if (pid == 0) {
             const int file = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             dup2(file, STDOUT_FILENO);
@@ -1162,15 +1163,10 @@ protected:
     }
 
     /// The exit status, or none when it took longer than `seconds` and was killed.
-    static std::optional<int> WaitFor(const Run& run, double seconds) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        for (;;) {
-            int status = 0;
-            if (waitpid(run.pid, &status, WNOHANG) == run.pid) {
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            if (std::chrono::steady_clock::now() > end) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    static std::optional<int> WaitFor(const Run& run, double seconds = usage::OutsideSeconds) {
+        int status = 0;
+        if (outside::WaitUntil([&] { return waitpid(run.pid, &status, WNOHANG) == run.pid; }, seconds)) {
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         }
         kill(run.pid, SIGKILL);
         waitpid(run.pid, nullptr, 0);
@@ -1198,7 +1194,7 @@ TEST_F(CrossAppAdsProgramTest, AHostileServerGetsAFewRequestsInTenMinutesOfPlay)
         const std::string hostility = Hostilities[i];
         SCOPED_TRACE(hostility);
         const auto name = "playtest-" + hostility;
-        EXPECT_EQ(WaitFor(runs[i], 500), 0);
+        EXPECT_EQ(WaitFor(runs[i]), 0);
         const auto output = engine::ReadFile(runs[i].output);
         EXPECT_THAT(output, HasSubstr("idle: 600 s of game time")) << output;
         // The line of the refusal, or that of the first failure.
@@ -1231,17 +1227,14 @@ TEST_F(CrossAppAdsProgramTest, TheGameEndsWithinASecondOfSigtermWhileAHostileSer
         SCOPED_TRACE(hostility);
         const auto path = FailingPath("window-" + hostility, hostility);
         // The game asks for the list after 8 s of play.
-        for (int wait = 0; wait < 30'000 && server.RequestCount(path) == 0; ++wait) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        EXPECT_GE(server.RequestCount(path), 1);
+        EXPECT_TRUE(outside::WaitUntil([&] { return server.RequestCount(path) > 0; }));
 
         kill(runs[i].pid, SIGTERM);
         const auto start = std::chrono::steady_clock::now();
-        EXPECT_EQ(WaitFor(runs[i], 5), 0);
+        EXPECT_EQ(WaitFor(runs[i]), 0);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         fmt::print("{}: ended {:.3f} s after SIGTERM\n", hostility, seconds);
-        EXPECT_LT(seconds, 1);
+        EXPECT_LT(seconds, usage::QuitSeconds);
         const auto output = engine::ReadFile(runs[i].output);
         EXPECT_THAT(output, testing::Not(testing::AnyOf(HasSubstr("exception"), HasSubstr("Sanitizer")))) << output;
     }

@@ -3,12 +3,13 @@
 #include <csignal>
 #include <filesystem>
 #include <memory>
-#include <thread>
 #include <utility>
 
 #include <X11/Xlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "support/Outside.h"
 
 namespace {
 
@@ -18,7 +19,13 @@ Connection Connect(const std::string& name) {
     return {XOpenDisplay(name.c_str()), XCloseDisplay};
 }
 
-Window FindShown(Display* display, std::string_view title) {
+/// A window that goes away while it is looked at is no fault of the test's, but Xlib's own handler of the error would
+/// end the process, and leave its game playing.
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+Window FindShownAmong(Display* display, std::string_view title) {
     Window root = 0;
     Window parent = 0;
     Window* children = nullptr;
@@ -39,12 +46,20 @@ Window FindShown(Display* display, std::string_view title) {
     return found;
 }
 
+Window FindShown(Display* display, std::string_view title) {
+    const auto handler = XSetErrorHandler(IgnoreError);
+    const Window found = FindShownAmong(display, title);
+    XSync(display, False);
+    XSetErrorHandler(handler);
+    return found;
+}
+
 }  // namespace
 
 DisplayServer::DisplayServer() {
     int ends[2];
     if (pipe(ends) != 0) return;
-    server = fork();
+    server = outside::Fork();
     if (server == 0) {
         close(ends[0]);
         const auto fd = std::to_string(ends[1]);
@@ -67,14 +82,11 @@ DisplayServer::~DisplayServer() {
     std::filesystem::remove("/tmp/.X11-unix/X" + name.substr(1), ignored);
 }
 
-std::uint64_t DisplayServer::WaitForWindow(std::string_view title, std::chrono::seconds timeout) const {
+std::uint64_t DisplayServer::WaitForWindow(std::string_view title, double bound) const {
     const auto connection = Connect(name);
     if (!connection) return 0;
-    for (const auto end = std::chrono::steady_clock::now() + timeout; std::chrono::steady_clock::now() < end;) {
-        if (const auto window = FindShown(connection.get(), title)) return window;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
-    return 0;
+    Window window = 0;
+    return outside::WaitUntil([&] { return (window = FindShown(connection.get(), title)) != 0; }, bound) ? window : 0;
 }
 
 void DisplayServer::KillClientOf(std::uint64_t window) const {

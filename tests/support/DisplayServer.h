@@ -1,12 +1,13 @@
 // A display server of the test's own, so that it can be taken away from under a window, and a client of it.
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 #include <sys/types.h>
+
+#include "support/Usage.h"
 
 class DisplayServer {
 public:
@@ -20,8 +21,8 @@ public:
     /// Like DISPLAY; empty when the server would not start.
     const std::string& Name() const { return name; }
 
-    /// The shown top-level window of that title, or 0 when none came in time.
-    std::uint64_t WaitForWindow(std::string_view title, std::chrono::seconds timeout) const;
+    /// The shown top-level window of that title, or 0 when none came within `bound` real seconds.
+    std::uint64_t WaitForWindow(std::string_view title, double bound = usage::OutsideSeconds) const;
     /// As other clients may: ends the connection of the window's client, or destroys the window.
     void KillClientOf(std::uint64_t window) const;
     void DestroyWindow(std::uint64_t window) const;

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "platform/local/StandIns.h"
 #include "support/EngineTest.h"
+#include "support/Outside.h"
 #include "support/TemporaryFolder.h"
 
 class PlatformTest : public EngineTest {
@@ -17,6 +18,13 @@ protected:
     /// Delivers the services' callbacks, as a frame does.
     void Update(int frames = 1) {
         for (int i = 0; i < frames; ++i) services->Update(input.seconds);
+    }
+
+    /// Delivers callbacks until `condition` holds, for what happens outside the frames: a server, a thread, a file.
+    /// False when `bound` real seconds went by first.
+    [[nodiscard]] bool UpdateUntil(const std::function<bool()>& condition, double bound = usage::OutsideSeconds) {
+        return outside::PlayUntil(
+            condition, [this] { Update(); }, input.seconds, bound);
     }
 
     static platform::StandIns& Local() { return platform::Local(); }

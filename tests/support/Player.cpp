@@ -1,8 +1,6 @@
 #include "support/Player.h"
 
-#include <chrono>
 #include <cstdlib>
-#include <thread>
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
@@ -13,6 +11,7 @@
 #include "platform/desktop/OffscreenContext.h"
 #include "platform/desktop/SqliteStore.h"
 #include "platform/local/GivenClock.h"
+#include "support/Outside.h"
 #include "ui/buttons/BaseButton.h"
 
 namespace {
@@ -144,18 +143,8 @@ bool Player::WaitUntil(const std::function<bool()>& condition, float timeout) {
 }
 
 bool Player::WaitForOutside(const std::function<bool()>& condition, double bound) {
-    using Clock = std::chrono::steady_clock;
-    using Seconds = std::chrono::duration<double>;
-    constexpr double FastestPlay = 20;
-
-    const auto start = Clock::now();
-    const auto deadline = start + Seconds(bound);
-    for (double played = 0; Clock::now() < deadline; played += input.seconds) {
-        if (condition()) return true;
-        std::this_thread::sleep_until(start + Seconds(played / FastestPlay));
-        Step();
-    }
-    return condition();
+    return outside::PlayUntil(
+        condition, [this] { Step(); }, input.seconds, bound);
 }
 
 std::vector<Player::Button> Player::Buttons() const {

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "foundation/Vocabulary.h"
 #include "support/ErrorWatch.h"
+#include "support/Usage.h"
 
 class BaseButton;
 
@@ -71,7 +72,7 @@ public:
     /// For what happens outside the game's frames (a server, a thread, a child process, a file): game time runs at most
     /// twenty times as fast as real time, so that the game cannot outrun what it waits for on a loaded machine, and
     /// the wait is bounded in real seconds, with room. False when `bound` went by first.
-    [[nodiscard]] bool WaitForOutside(const std::function<bool()>& condition, double bound = 60);
+    [[nodiscard]] bool WaitForOutside(const std::function<bool()>& condition, double bound = usage::OutsideSeconds);
 
     std::vector<Button> Buttons() const;
     /// The pixel at which the button of that name or caption can be pressed.
