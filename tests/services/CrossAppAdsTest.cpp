@@ -422,7 +422,9 @@ TEST_F(CrossAppAdsTest, TheListIsAskedForUntilItComesAndABadOneKeepsTheDesigners
         listFailures.clear();
         PresetPlayer(4);
         Start();
-        Game().GetStandIns().settings.http = {.timeoutSeconds = 0.5f, .settlesBetweenFrames = false};
+        // Only the stall waits out its time-out; the others are given the usual one, which a busy machine never meets.
+        const bool stalls = test.reply && test.reply->fault == ServerReply::Fault::Stall;
+        Game().GetStandIns().settings.http = {.timeoutSeconds = stalls ? 0.5f : 10, .settlesBetweenFrames = false};
         if (test.reply) Server().Serve(ListPath, *test.reply);
         Server().SetRefusing(!test.reply);
         ASSERT_TRUE(WaitForOutside([&] { return !listFailures.empty(); }));
@@ -1040,6 +1042,15 @@ TEST_F(CrossAppAdsTest, TextsFromOutsideStayInTheirBoxesAndAreSetOnlyOnce) {
         }
         return longest;
     };
+    // Shown and still, a text is not set again: each time would read and lay it out whole.
+    const auto expectSetOnlyOnce = [&](const std::vector<const engine::Label*>& labels) {
+        std::vector<int> before;
+        for (const auto* label : labels) before.push_back(label->TimesSet());
+        EXPECT_LT(longestFrame(30), usage::FrameBudgetMilliseconds);
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            EXPECT_EQ(labels[i]->TimesSet(), before[i]) << labels[i]->Object().Path() << ": the text is set again";
+        }
+    };
     const auto expectInBox = [](const engine::Label& label) {
         const engine::Rectangle box = label.Rect().LocalRect();
         const engine::Rectangle text = label.TextBounds();
@@ -1065,17 +1076,16 @@ TEST_F(CrossAppAdsTest, TextsFromOutsideStayInTheirBoxesAndAreSetOnlyOnce) {
         Tap("RevealApp");
         EXPECT_LT(longestFrame(90), usage::FrameBudgetMilliseconds);
         ASSERT_TRUE(Sees(title.substr(0, 20)));
-        EXPECT_LT(longestFrame(30), 50) << "the texts are not set again";
+        expectSetOnlyOnce({&*Popup().title, &*Popup().description});
         expectInBox(*Popup().title);
         expectInBox(*Popup().description);
         CloseAd();
 
         Game().GetStandIns().notifications.OnDelivered.Raise({1, title, text});
         EXPECT_LT(longestFrame(30), usage::FrameBudgetMilliseconds);
-        EXPECT_LT(longestFrame(30), 50) << "the texts are not set again";
-        for (const auto* label : Get<content::ReminderToast>().Object().FindAllInChildren<engine::Label>()) {
-            expectInBox(*label);
-        }
+        const auto toastLabels = Get<content::ReminderToast>().Object().FindAllInChildren<engine::Label>();
+        expectSetOnlyOnce({toastLabels.begin(), toastLabels.end()});
+        for (const auto* label : toastLabels) expectInBox(*label);
     }
 }
 

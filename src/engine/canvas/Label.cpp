@@ -168,6 +168,7 @@ const TextBlock& Label::Block() const {
     if (!cache->block || cache->room != room) {
         cache->block = SetToFit();
         cache->room = room;
+        ++timesSet;
     }
     return *cache->block;
 }

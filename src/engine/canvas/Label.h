@@ -67,6 +67,8 @@ public:
     Rectangle TextBounds() const;
     /// The font size in use, once the text has shrunk to fit.
     float FittedFontSize() const;
+    /// How many times the text has been set so far, which it is only when it or its room has changed.
+    int TimesSet() const { return timesSet; }
     /// With the margins, at the full font size: the width without wrapping, and the height at the present width.
     Vector2 PreferredSize() const { return {PreferredLength(Horizontal), PreferredLength(Vertical)}; }
     float PreferredLength(LayoutAxis axis) const override;
@@ -105,6 +107,7 @@ private:
     bool isRichText = true;
     bool endsInEllipsis = false;
     std::unique_ptr<Cache> cache;
+    mutable int timesSet = 0;
 };
 
 }  // namespace engine
