@@ -6,6 +6,11 @@
 #include "platform/Http.h"
 #include "platform/VideoPlayer.h"
 
+const CrossAppAd::Medium CrossAppAd::Video{"Video already downloaded: ", "Video downloaded successfully to: ",
+                                           "Video download failed: ", &CrossAppAd::TakeVideo};
+const CrossAppAd::Medium CrossAppAd::Icon{
+    "Icon already downloaded: ", "Icon downloaded successfully to: ", "Icon download failed: ", &CrossAppAd::TakeIcon};
+
 engine::Routine CrossAppAd::DownloadData() {
     const auto videoFile = platform::DataFile(config.VideoFileName());
     const auto iconFile = platform::DataFile(config.IconFileName());
@@ -14,34 +19,33 @@ engine::Routine CrossAppAd::DownloadData() {
         co_return;
     }
 
-    co_await DownloadMedium("Video", config.videoURL, *videoFile, &CrossAppAd::TakeVideo);
+    co_await DownloadMedium(Video, config.videoURL, *videoFile);
     if (videoPath.empty()) co_return;
-    co_await DownloadMedium("Icon", config.iconURL, *iconFile, &CrossAppAd::TakeIcon);
+    co_await DownloadMedium(Icon, config.iconURL, *iconFile);
     if (!iconSprite) co_return;
     isReady = true;
 }
 
-engine::Routine CrossAppAd::DownloadMedium(std::string_view medium, std::string address, std::filesystem::path path,
-                                           Taker take) {
+engine::Routine CrossAppAd::DownloadMedium(const Medium& medium, std::string address, std::filesystem::path path) {
     Backoff retry(RetryDelay);
     for (;;) {
         if (platform::FileExists(path)) {
-            const auto error = (this->*take)(path);
+            const auto error = (this->*medium.take)(path);
             if (error.empty()) {
-                engine::Log::Info("{} already downloaded: {}", medium, path.string());
+                engine::Log::Info("{}{}", medium.alreadyDownloaded, path.string());
                 co_return;
             }
             // Left by an earlier run, and deleted now: the address is asked at once.
-            engine::Log::Failure("{} download failed: {}", medium, error);
+            engine::Log::Failure("{}{}", medium.downloadFailed, error);
         }
         if (refusedAddresses.contains(address)) co_return;
 
         // The client writes a temporary file, and gives it the name only when the download is complete.
         const auto request = platform::Http().Download(address, path);
         while (!request.IsDone()) co_await engine::NextFrame();
-        const auto error = request.Succeeded() ? (this->*take)(path) : request.Error();
+        const auto error = request.Succeeded() ? (this->*medium.take)(path) : request.Error();
         if (error.empty()) {
-            engine::Log::Info("{} downloaded successfully to: {}", medium, path.string());
+            engine::Log::Info("{}{}", medium.downloadedTo, path.string());
             co_return;
         }
 
@@ -53,20 +57,20 @@ engine::Routine CrossAppAd::DownloadMedium(std::string_view medium, std::string 
     }
 }
 
-std::optional<float> CrossAppAd::Fail(std::string_view medium, const std::string& address, const std::string& error,
+std::optional<float> CrossAppAd::Fail(const Medium& medium, const std::string& address, const std::string& error,
                                       bool isRefused, Backoff& retry) {
     if (isRefused) {
         // The same address would give the same answer.
         refusedAddresses.insert(address);
-        engine::Log::Failure("{} download failed: {}; not asked for again while the list of apps stays the same",
-                             medium, error);
+        engine::Log::Failure("{}{}; not asked for again while the list of apps stays the same", medium.downloadFailed,
+                             error);
         return std::nullopt;
     }
     // What fails on the way, such as a server that is down, may come right, though not soon.
     const bool isFirst = !retry.HasFailed();
     const float delay = retry.NextDelay();
     if (isFirst) {
-        engine::Log::Failure("{} download failed: {}; tried again in {} s of play, then less and less often", medium,
+        engine::Log::Failure("{}{}; tried again in {} s of play, then less and less often", medium.downloadFailed,
                              error, delay);
     }
     return delay;

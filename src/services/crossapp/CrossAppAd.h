@@ -42,18 +42,26 @@ public:
     engine::Routine DownloadData();
 
 private:
-    /// Gives why the file at the path is not taken, and deletes it then; empty when it is taken.
-    using Taker = std::string (CrossAppAd::*)(const std::filesystem::path& path);
+    /// A video or an icon: what is said of it, and how its file is taken.
+    struct Medium {
+        std::string_view alreadyDownloaded;
+        std::string_view downloadedTo;
+        std::string_view downloadFailed;
+        /// Gives why the file at the path is not taken, and deletes it then; empty when it is taken.
+        std::string (CrossAppAd::*take)(const std::filesystem::path& path);
+    };
+    static const Medium Video;
+    static const Medium Icon;
+
     /// Takes the file when it is on the device and can be shown, and otherwise downloads it and takes it then.
-    engine::Routine DownloadMedium(std::string_view medium, std::string address, std::filesystem::path path,
-                                   Taker take);
+    engine::Routine DownloadMedium(const Medium& medium, std::string address, std::filesystem::path path);
     /// A clip is taken once it opens and its first picture decodes.
     std::string TakeVideo(const std::filesystem::path& path);
     /// An icon is taken once it decodes, within its largest size.
     std::string TakeIcon(const std::filesystem::path& path);
     /// Says so, once for the medium, and gives the seconds to wait before the next attempt; none when the answer was
     /// refused for what it is.
-    std::optional<float> Fail(std::string_view medium, const std::string& address, const std::string& error,
+    std::optional<float> Fail(const Medium& medium, const std::string& address, const std::string& error,
                               bool isRefused, Backoff& retry);
 
     CrossAppAdConfig config;
