@@ -4,6 +4,7 @@
 #include "level/CurrencyController.h"
 #include "level/Level.h"
 #include "level/LevelController.h"
+#include "level/input/InputController.h"
 #include "level/layouts/LevelsGenerator.h"
 #include "merge/MergeSystem.h"
 #include "merge/items/Item.h"
@@ -113,6 +114,11 @@ void BoardWatch::AfterFrame() {
     if (engine::EventSystem::Current().IsPressHeld() && counts.picks != game->counts.picks) {
         throw std::runtime_error(
             fmt::format("A press that began as a screen went away picked an item. {}", player.DescribeScreen()));
+    }
+    const auto& pointer = *InputController::Instance;
+    if (game->board->IsItemPicked() && !pointer.GetPointerHeld() && !pointer.GetPointerDown()) {
+        throw std::runtime_error(
+            fmt::format("A drink stayed lifted with no press to hold it. {}", player.DescribeScreen()));
     }
     game->counts = counts;
     last = std::move(now);

@@ -72,6 +72,12 @@ void Monkey::TouchWithFingers() {
     using enum engine::Touch::Phase;
     std::vector<engine::Touch> touches(random.Range(1, 4));
     for (int id = 0; auto& touch : touches) touch = {.id = id++, .phase = Began, .position = AnyPixel()};
+    // Often on a drink, which the first finger then lifts.
+    const auto& items = player.Get<MergeSystem>().Items();
+    if (!items.empty() && random.Value() < 0.5f) {
+        const auto& item = items[random.Range(0, static_cast<int>(items.size()))];
+        touches.front().position = player.PixelOf(item->Object().Position());
+    }
 
     const engine::Touch::Phase last = random.Value() < 0.8f ? Ended : Canceled;
     for (int frame = 0, frames = random.Range(2, 30); frame < frames; ++frame) {
